@@ -1,0 +1,35 @@
+// An opaque, clickable label as the window designs use them.
+#pragma once
+
+#include "design.h"
+
+#include <QLabel>
+#include <optional>
+
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    struct Look
+    {
+        QRgb back = design::kLavender;
+        std::optional<QRgb> text;  // none: the system's button-text colour
+        design::FontSpec font;
+        Qt::Alignment alignment = Qt::AlignHCenter;
+        bool frame = false;  // "fixed single": a thin sunken frame
+    };
+
+    Label(const QString& name, const QString& caption, const design::TwipsRect& place,
+          const Look& look, QWidget* parent);
+
+signals:
+    // A press and release of the left button on the label.
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};

@@ -1,0 +1,36 @@
+#include "messagebox.h"
+
+#include "appinfo.h"
+
+#include <QMessageBox>
+#include <QPointer>
+
+namespace msgbox {
+
+namespace {
+Handler& handler()
+{
+    static Handler h;
+    return h;
+}
+} // namespace
+
+void MsgBox(const QString& prompt, QWidget* over)
+{
+    if (handler()) {
+        handler()(prompt);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, appinfo::title(), prompt, QMessageBox::Ok, over);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+Handler setHandler(Handler h)
+{
+    Handler previous = std::move(handler());
+    handler() = std::move(h);
+    return previous;
+}
+
+} // namespace msgbox

@@ -1,0 +1,182 @@
+#include "startscreen.h"
+
+#include "label.h"
+#include "picturebox.h"
+#include "screenames.h"
+#include "screens.h"
+
+#include <QIcon>
+#include <QMenuBar>
+
+using design::bgr;
+using design::TwipsRect;
+
+namespace {
+
+struct TileRow
+{
+    const char* name;
+    const char* caption;
+    TwipsRect place;
+    QRgb back;
+    std::optional<QRgb> text;
+    double points;
+    bool frame;
+};
+
+struct ArrowRow
+{
+    const char* name;
+    TwipsRect place;
+    bool sizedToPicture;
+};
+
+// The six labels of the menu screen, all bold italic and centred.
+const TileRow kLabels[] = {
+    {"Label3", "Rachuśki na liczbach naturalnych", {1440, 0, 4575, 975}, bgr(0x00FFC0C0), {}, 17.25, false},
+    {"Label4", "Wybierz temat", {3360, 1200, 1215, 855}, bgr(0x00FFC0C0), bgr(0x00FFFFFF), 13.5, false},
+    {"Label1", "Tabliczka mnożenia", {5520, 1320, 1695, 735}, bgr(0x008080FF), bgr(0x0000FFFF), 12, true},
+    {"Label2", "dodawanie (do 110)", {5520, 2400, 1695, 735}, bgr(0x00FF0000), bgr(0x00FFFF00), 12, true},
+    {"Label5", "Odejmowanie (do100)", {5520, 3480, 1695, 735}, bgr(0x00FFC0FF), bgr(0x00FF0000), 12, true},
+    {"Label6", "Dzielenie (do 110)", {5520, 4560, 1695, 735}, bgr(0x00FFFF00), {}, 12, true},
+};
+
+// The arrows beside the tiles; all show the one arrow picture.
+const ArrowRow kArrows[] = {
+    {"Picture2", {4920, 1560, 210, 210}, true},
+    {"Picture3", {4920, 2640, 210, 210}, true},
+    {"Picture4", {4920, 3720, 255, 255}, false},
+    {"Picture5", {4920, 4800, 255, 255}, false},
+};
+
+} // namespace
+
+StartScreen::StartScreen(QWidget* parent) : Form(screenames::kStart, parent)
+{
+    setWindowTitle(QStringLiteral("rachuśki na liczbach naturalnych"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/rachuski.ico")));
+    client()->setBackColour(QColor(design::kLavender));
+
+    // Menu bar: no access keys, no shortcuts; "pomoc" is a command on the bar itself.
+    program = menuBar()->addMenu(QStringLiteral("program"));
+    program->setObjectName(QStringLiteral("program"));
+    info = program->addAction(QStringLiteral("informacje"), this, &StartScreen::info_Click);
+    info->setObjectName(QStringLiteral("info"));
+    zak = program->addAction(QStringLiteral("zakończ"), this, &StartScreen::zak_Click);
+    zak->setObjectName(QStringLiteral("zak"));
+    wyb = menuBar()->addMenu(QStringLiteral("wybierz"));
+    wyb->setObjectName(QStringLiteral("wyb"));
+    dod = wyb->addAction(QStringLiteral("dodawanie"), this, &StartScreen::dod_Click);
+    dod->setObjectName(QStringLiteral("dod"));
+    odejm = wyb->addAction(QStringLiteral("odejmowanie"), this, &StartScreen::odejm_Click);
+    odejm->setObjectName(QStringLiteral("odejm"));
+    mnoz = wyb->addAction(QStringLiteral("mnożenie"), this, &StartScreen::mnoz_Click);
+    mnoz->setObjectName(QStringLiteral("mnoz"));
+    dziel = wyb->addAction(QStringLiteral("dzielenie"), this, &StartScreen::dziel_Click);
+    dziel->setObjectName(QStringLiteral("dziel"));
+    pom = menuBar()->addAction(QStringLiteral("pomoc"), this, &StartScreen::pom_Click);
+    pom->setObjectName(QStringLiteral("pom"));
+
+    QHash<QString, Label*> labels;
+    for (const TileRow& row : kLabels) {
+        Label::Look look;
+        look.back = row.back;
+        look.text = row.text;
+        look.font = {row.points, true, true};
+        look.alignment = Qt::AlignHCenter;
+        look.frame = row.frame;
+        labels.insert(QLatin1String(row.name),
+                      new Label(QLatin1String(row.name), QString::fromUtf8(row.caption), row.place,
+                                look, client()));
+    }
+    Label1 = labels.value(QStringLiteral("Label1"));
+    Label2 = labels.value(QStringLiteral("Label2"));
+    Label3 = labels.value(QStringLiteral("Label3"));
+    Label4 = labels.value(QStringLiteral("Label4"));
+    Label5 = labels.value(QStringLiteral("Label5"));
+    Label6 = labels.value(QStringLiteral("Label6"));
+    connect(Label1, &Label::clicked, this, &StartScreen::Label1_Click);
+    connect(Label2, &Label::clicked, this, &StartScreen::Label2_Click);
+    connect(Label5, &Label::clicked, this, &StartScreen::Label5_Click);
+    connect(Label6, &Label::clicked, this, &StartScreen::Label6_Click);
+
+    // Picture boxes lie above every label; the arrows above the menu picture.
+    Picture1 = new PictureBox(QStringLiteral("Picture1"), client());
+    Picture1->setFrame(PictureBox::Frame::None);
+    Picture1->setGeometry(TwipsRect{240, 2400, 4800, 3000}.toPixels());
+    Picture1->setBackColour(QColor(bgr(0x00FFFFC0)));
+    Picture1->setAutoSize(true);
+    Picture1->setPicture(pictures::load(QStringLiteral(":/assets/menu.jpg")));
+
+    const QImage arrow = pictures::load(QStringLiteral(":/assets/arrow.gif"));
+    PictureBox** arrows[] = {&Picture2, &Picture3, &Picture4, &Picture5};
+    for (int n = 0; n < 4; ++n) {
+        const ArrowRow& row = kArrows[n];
+        auto* box = new PictureBox(QLatin1String(row.name), client());
+        box->setFrame(PictureBox::Frame::None);
+        box->setGeometry(row.place.toPixels());
+        box->setBackColour(QColor(design::kLavender));
+        box->setAutoSize(row.sizedToPicture);
+        box->setPicture(arrow);
+        *arrows[n] = box;
+    }
+
+    setTabOrderList({Picture1, Picture2, Picture3, Picture4, Picture5});
+    setBorder(Border::FixedSingle);
+    setClientSize(7515, 5835);
+}
+
+void StartScreen::Label1_Click()
+{
+    Screens::instance().show(screenames::kMnozenie);
+}
+
+void StartScreen::Label2_Click()
+{
+    Screens::instance().show(screenames::kDodawanie);
+}
+
+void StartScreen::Label5_Click()
+{
+    Screens::instance().show(screenames::kOdejmowanie);
+}
+
+void StartScreen::Label6_Click()
+{
+    Screens::instance().show(screenames::kDzielenie);
+}
+
+void StartScreen::dod_Click()
+{
+    Screens::instance().show(screenames::kDodawanie);
+}
+
+void StartScreen::odejm_Click()
+{
+    Screens::instance().show(screenames::kOdejmowanie);
+}
+
+void StartScreen::mnoz_Click()
+{
+    Screens::instance().show(screenames::kMnozenie);
+}
+
+void StartScreen::dziel_Click()
+{
+    Screens::instance().show(screenames::kDzielenie);
+}
+
+void StartScreen::info_Click()
+{
+    Screens::instance().show(screenames::kAbout);
+}
+
+void StartScreen::pom_Click()
+{
+    Screens::instance().show(screenames::kHelp);
+}
+
+void StartScreen::zak_Click()
+{
+    Screens::instance().endProgram();
+}

@@ -1,0 +1,11 @@
+#include "infoscreens.h"
+
+#include "screens.h"
+
+namespace info {
+
+void registerScreens(Screens&)
+{
+}
+
+} // namespace info

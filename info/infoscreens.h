@@ -1,0 +1,9 @@
+// The help screen and the About box.
+#pragma once
+
+class Screens;
+
+namespace info {
+// Makes "pomoc" and "frmAbout" known to the show operation.
+void registerScreens(Screens& screens);
+} // namespace info
