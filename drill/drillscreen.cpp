@@ -230,6 +230,10 @@ void DrillScreen::Command1_Click()
     Command2->setEnabled(true);
     setDefaultButton(Command2);
     Text1->clear();
+    // Enter may have asked while another control had the focus; the answer box takes it
+    // all the same, so the next keys are the answer.
+    if (focusWidget() != Text1)
+        Text1->setFocus(Qt::OtherFocusReason);
 }
 
 void DrillScreen::Command2_Click()

@@ -15,8 +15,10 @@ public:
         ++drawn;
         if (values.isEmpty()) {
             // Running dry means a generator took more values than the test planned.
+            // Go on with varied values so that a generator's loop still ends.
             QTest::qFail("scripted random source ran dry", __FILE__, __LINE__);
-            return 0.5f;
+            m_fallback = m_fallback * 1103515245u + 12345u;
+            return float(m_fallback >> 8) / 16777216.0f;
         }
         return values.takeFirst();
     }
@@ -47,7 +49,25 @@ public:
         }
     }
 
+    // A problem each operation accepts, for tests that need any valid one.
+    void pushSomeProblem(Operation op)
+    {
+        switch (op) {
+        case Operation::Addition:
+            return pushProblem(op, 23, 45);
+        case Operation::Subtraction:
+            return pushProblem(op, 57, 20);
+        case Operation::Multiplication:
+            return pushProblem(op, 7, 8);
+        case Operation::Division:
+            return pushProblem(op, 56, 8);
+        }
+    }
+
     QList<float> values;
     int drawn = 0;
     int seeds = 0;
+
+private:
+    quint32 m_fallback = 1;
 };

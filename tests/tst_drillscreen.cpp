@@ -1,0 +1,457 @@
+// The drill screens played as a child plays them: keys, clicks, the finale and the menus.
+#include "label.h"
+#include "numbertext.h"
+#include "picturebox.h"
+#include "screenfixture.h"
+#include "startscreen.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(Operation)
+
+namespace {
+
+struct Step
+{
+    int x;
+    int y;
+    QStringList typed;  // answers typed for this problem; only the last one is numeric
+};
+
+QString screenFor(Operation op)
+{
+    return topic(op).name;
+}
+
+} // namespace
+
+class TestDrillScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { f.install(); }
+    void cleanup() { f.reset(); }
+
+    void keyboardOnlyGame_data();
+    void keyboardOnlyGame();
+    void wrongAnswerLine_data();
+    void wrongAnswerLine();
+    void focusAfterMouseCheck_data();
+    void focusAfterMouseCheck();
+    void answerBoxTakesThreeCharacters();
+    void newGameWhileProblemOpen();
+    void finaleAndNewGame();
+    void showsEachScreenOnce();
+    void menuClosedWhileDrillGoesOn();
+    void endingTheProgram_data();
+    void endingTheProgram();
+
+private:
+    DrillScreen* open(Operation op) { return f.show<DrillScreen>(screenFor(op)); }
+    // Plays the problem x op y to a correct answer by mouse, without checking the details.
+    void solveByMouse(DrillScreen* s, int x, int y);
+    void solveByMouse(DrillScreen* s);
+
+    ScreenFixture f;
+};
+
+void TestDrillScreen::keyboardOnlyGame_data()
+{
+    QTest::addColumn<Operation>("op");
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::addColumn<QString>("grade");
+    // Ten correct answers, two wrong ones and a few texts that are not numbers on the way.
+    QTest::newRow("dodawanie") << Operation::Addition
+        << QList<Step>{{23, 45, {"68"}}, {11, 99, {"", "110"}}, {55, 55, {"100"}},
+                       {40, 12, {"52"}}, {30, 30, {"abc", "60"}}, {12, 13, {"25"}},
+                       {50, 50, {"99"}}, {21, 22, {"43"}}, {33, 44, {" 77"}}, {15, 16, {"31"}},
+                       {60, 11, {"71"}}, {70, 29, {"99"}}}
+        << "Nieźle! 4";
+    QTest::newRow("odejmowanie") << Operation::Subtraction
+        << QList<Step>{{57, 20, {"37"}}, {101, 1, {"100"}}, {101, 90, {"11"}}, {40, 12, {"28"}},
+                       {30, 5, {"-5"}}, {50, 20, {"30"}}, {60, 11, {"49"}}, {70, 29, {"41"}},
+                       {88, 44, {"44"}}, {99, 9, {"90"}}, {12, 1, {"11"}}}
+        << "Bardzo dobrze! 5";
+    QTest::newRow("mnozenie") << Operation::Multiplication
+        << QList<Step>{{7, 8, {"56"}}, {11, 0, {"0"}}, {1, 10, {"10"}}, {9, 7, {"6,2"}},
+                       {3, 3, {"9,4"}}, {4, 5, {"20"}}, {6, 6, {"36"}}, {2, 9, {"18"}},
+                       {11, 10, {"110"}}, {5, 5, {"25"}}, {8, 8, {"64"}}}
+        << "Bardzo dobrze! 5";
+    QTest::newRow("dzielenie") << Operation::Division
+        << QList<Step>{{56, 8, {"7"}}, {121, 11, {"11"}}, {11, 1, {"11"}}, {11, 11, {"1"}},
+                       {20, 4, {"5"}}, {30, 5, {"6"}}, {40, 8, {"5"}}, {12, 2, {"6"}},
+                       {18, 3, {"6"}}, {24, 6, {"4"}}}
+        << "Świetnie! 6";
+}
+
+void TestDrillScreen::keyboardOnlyGame()
+{
+    QFETCH(Operation, op);
+    QFETCH(QList<Step>, steps);
+    QFETCH(QString, grade);
+
+    DrillScreen* s = open(op);
+    QVERIFY(s);
+    QCOMPARE(f.random.seeds, 1);
+    QVERIFY(!s->Command2->isEnabled());
+    QCOMPARE(s->defaultButton(), s->Command1);
+    // Only the subtraction screen opens with the answer box focused; Enter asks either way.
+    QCOMPARE(QApplication::focusWidget(),
+             op == Operation::Subtraction ? static_cast<QWidget*>(s->Text1) : s->Command1);
+
+    int correct = 0;
+    qint64 wrong = 0;
+    bool keypad = false;
+    for (const Step& step : std::as_const(steps)) {
+        f.random.pushProblem(op, step.x, step.y);
+        pressEnter(keypad = !keypad);
+        QCOMPARE(s->phase(), DrillPhase::ProblemOpen);
+        QCOMPARE(s->Label1->text(), numberText(step.x));
+        QCOMPARE(s->Label2->text(), numberText(step.y));
+        QCOMPARE(s->Label3->text(), QStringLiteral(" "));
+        QCOMPARE(QApplication::focusWidget(), s->Text1);
+        QCOMPARE(s->defaultButton(), s->Command2);
+        QVERIFY(!s->Command1->isEnabled());
+        QVERIFY(s->Text1->text().isEmpty());
+
+        for (const QString& typed : step.typed) {
+            s->Text1->clear();
+            typeKeys(typed);
+            const int before = f.messages.size();
+            pressEnter(keypad = !keypad);
+            if (!isNumeric(typed)) {
+                QCOMPARE(f.messages.size(), before + 1);
+                QCOMPARE(f.messages.last(), QStringLiteral("Wpisz w okienko liczbę"));
+                QCOMPARE(s->phase(), DrillPhase::ProblemOpen);
+                QCOMPARE(s->Text1->text(), typed);
+                QCOMPARE(s->defaultButton(), s->Command2);
+                QVERIFY(s->Command2->isEnabled());
+                continue;
+            }
+            QCOMPARE(f.messages.size(), before);
+            const bool right = parseAnswer(typed).value == s->state().z;
+            if (right) {
+                ++correct;
+                QVERIFY(!s->Picture2[correct - 1]->picture().isNull());
+                if (correct < kSlotCount)
+                    QVERIFY2(s->Picture2[correct]->picture().isNull(), "slots fill in order");
+                QCOMPARE(s->Label4->text(), QStringLiteral("Dobrych:   ") + numberText(correct));
+                if (correct < 10)
+                    QCOMPARE(s->Label3->text(), QStringLiteral("Dobrze  BRAWO!"));
+            } else {
+                ++wrong;
+                QVERIFY(s->Label3->text().startsWith(QStringLiteral("Źle bo")));
+                QCOMPARE(s->Label5->text(), QStringLiteral("Złych:  ") + numberText(wrong));
+            }
+            QCOMPARE(s->state().i, correct);
+            QCOMPARE(s->state().k, wrong);
+            QCOMPARE(s->Text1->text(), typed);
+            QCOMPARE(s->defaultButton(), s->Command1);
+            QVERIFY(s->Command1->isEnabled());
+            QVERIFY(!s->Command2->isEnabled());
+        }
+        if (wrong == 0)
+            QVERIFY(s->Label5->text().isEmpty());
+    }
+
+    QCOMPARE(correct, 10);
+    QCOMPARE(s->phase(), DrillPhase::Finished);
+    QCOMPARE(s->Label3->text(), grade);
+    QCOMPARE(s->Label4->text(), QStringLiteral("Dobrych:    10"));
+    for (QWidget* w : std::initializer_list<QWidget*>{s->Label1, s->Label2, s->Label6, s->Label7,
+                                                      s->Text1, s->Command1, s->Command2})
+        QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+    QVERIFY(s->Timer1->isActive());
+    QCOMPARE(s->Timer1->interval(), op == Operation::Subtraction ? 500 : 300);
+
+    // Nothing is left to trigger with Enter: the default button is hidden.
+    const int drawn = f.random.drawn;
+    if (QApplication::focusWidget())
+        pressEnter();
+    QCOMPARE(f.random.drawn, drawn);
+    QCOMPARE(s->phase(), DrillPhase::Finished);
+}
+
+void TestDrillScreen::wrongAnswerLine_data()
+{
+    QTest::addColumn<Operation>("op");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("dodawanie") << Operation::Addition << 23 << 45 << "Źle bo 23 + 45= 68";
+    QTest::newRow("odejmowanie") << Operation::Subtraction << 57 << 20 << "Źle bo 57 - 20= 37";
+    QTest::newRow("mnozenie") << Operation::Multiplication << 7 << 8 << "Źle bo 7 * 8= 56";
+    QTest::newRow("mnozenie by zero") << Operation::Multiplication << 7 << 0 << "Źle bo 7 * 0= 0";
+    QTest::newRow("dzielenie") << Operation::Division << 56 << 8 << "Źle bo 56 : 8= 7";
+}
+
+void TestDrillScreen::wrongAnswerLine()
+{
+    QFETCH(Operation, op);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(QString, line);
+    DrillScreen* s = open(op);
+    QVERIFY(s);
+    f.random.pushProblem(op, x, y);
+    QTest::mouseClick(s->Command1, Qt::LeftButton);
+    QTest::keyClicks(s->Text1, QStringLiteral("999"));
+    QTest::mouseClick(s->Command2, Qt::LeftButton);
+    QCOMPARE(s->Label3->text(), line);
+    QCOMPARE(s->Label5->text(), QStringLiteral("Złych:   1"));
+    QVERIFY(s->Label4->text().isEmpty());
+    for (PictureBox* slot : s->Picture2)
+        QVERIFY(slot->picture().isNull());
+}
+
+void TestDrillScreen::focusAfterMouseCheck_data()
+{
+    QTest::addColumn<Operation>("op");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("dodawanie") << Operation::Addition << "Picture2(0)";
+    QTest::newRow("odejmowanie") << Operation::Subtraction << "Command1";
+    QTest::newRow("mnozenie") << Operation::Multiplication << "Text1";
+    QTest::newRow("dzielenie") << Operation::Division << "Text1";
+}
+
+void TestDrillScreen::focusAfterMouseCheck()
+{
+    QFETCH(Operation, op);
+    QFETCH(QString, focus);
+    DrillScreen* s = open(op);
+    QVERIFY(s);
+    f.random.pushSomeProblem(op);
+    QTest::mouseClick(s->Command1, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), s->Text1);
+    typeKeys(QStringLiteral("1"));
+    // A press on "sprawdź" moves the focus there; disabling it hands the focus on.
+    s->Command2->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(s->Command2, Qt::LeftButton);
+    QCOMPARE(s->phase(), DrillPhase::WaitingForProblem);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+
+    // Enter right after a check asks the next problem, whatever took the focus.
+    f.random.pushSomeProblem(op);
+    pressEnter();
+    QCOMPARE(s->phase(), DrillPhase::ProblemOpen);
+    QCOMPARE(QApplication::focusWidget(), s->Text1);
+}
+
+void TestDrillScreen::answerBoxTakesThreeCharacters()
+{
+    DrillScreen* s = open(Operation::Addition);
+    QVERIFY(s);
+    // Typed before the first problem: "sprawdź" is disabled, and asking empties the box.
+    typeKeys(QStringLiteral("\t"));
+    QTest::keyClicks(s->Text1, QStringLiteral("12345"));
+    QCOMPARE(s->Text1->text(), QStringLiteral("123"));
+    f.random.pushProblem(Operation::Addition, 23, 45);
+    pressEnter();
+    QCOMPARE(s->phase(), DrillPhase::ProblemOpen);
+    QVERIFY(s->Text1->text().isEmpty());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("6899999"));
+    QTest::keyClick(s->Text1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(s->Text1->text(), QStringLiteral("689"));
+}
+
+void TestDrillScreen::newGameWhileProblemOpen()
+{
+    DrillScreen* s = open(Operation::Multiplication);
+    QVERIFY(s);
+    solveByMouse(s, 3, 4);
+    f.random.pushProblem(Operation::Multiplication, 7, 8);
+    QTest::mouseClick(s->Command1, Qt::LeftButton);
+    s->nowa->trigger();
+    QCOMPARE(s->state().i, 0);
+    QCOMPARE(s->phase(), DrillPhase::WaitingForProblem);
+    QVERIFY(s->Label1->text().isEmpty());
+    QVERIFY(s->Label4->text().isEmpty());
+    QVERIFY(s->Picture2[0]->picture().isNull());
+    QVERIFY(s->Command1->isEnabled());
+    QVERIFY(!s->Command2->isEnabled());
+    // The default role stays with the disabled "sprawdź": Enter does nothing until asked.
+    QCOMPARE(s->defaultButton(), s->Command2);
+    s->Text1->setFocus();
+    pressEnter();
+    QCOMPARE(s->phase(), DrillPhase::WaitingForProblem);
+    QCOMPARE(f.messages.size(), 0);
+    QCOMPARE(f.random.seeds, 1);  // "nowa" does not reseed
+}
+
+void TestDrillScreen::solveByMouse(DrillScreen* s, int x, int y)
+{
+    f.random.pushProblem(s->description().operation, x, y);
+    QTest::mouseClick(s->Command1, Qt::LeftButton);
+    s->Text1->setText(QString::number(s->state().z));
+    QTest::mouseClick(s->Command2, Qt::LeftButton);
+}
+
+void TestDrillScreen::solveByMouse(DrillScreen* s)
+{
+    f.random.pushSomeProblem(s->description().operation);
+    QTest::mouseClick(s->Command1, Qt::LeftButton);
+    s->Text1->setText(QString::number(s->state().z));
+    QTest::mouseClick(s->Command2, Qt::LeftButton);
+}
+
+void TestDrillScreen::finaleAndNewGame()
+{
+    DrillScreen* s = open(Operation::Subtraction);
+    QVERIFY(s);
+    for (int n = 0; n < 10; ++n)
+        solveByMouse(s, 50, 20);
+    QCOMPARE(s->Label3->text(), QStringLiteral("Świetnie! 6"));
+    QVERIFY(s->Label9->isHidden());
+    QCOMPARE(s->Timer1->interval(), 500);
+
+    // "KONIEC" and the even slots take turns; the odd slots never blink.
+    for (int tick = 1; tick <= 3; ++tick) {
+        s->Timer1_Timer();
+        const bool odd = tick % 2 == 1;
+        QCOMPARE(s->Label9->isVisible(), odd);
+        for (int n = 0; n < kSlotCount; ++n)
+            QCOMPARE(s->Picture2[n]->isVisible(), n % 2 == 1 || !odd);
+    }
+    // The real timer does the same on its own.
+    const bool shown = s->Label9->isVisible();
+    QTRY_VERIFY_WITH_TIMEOUT(s->Label9->isVisible() != shown, 2000);
+    QCOMPARE(s->Picture2[0]->isVisible(), shown);
+
+    // Stop with the even slots hidden: "nowa" must bring them back.
+    if (s->Picture2[0]->isVisible())
+        s->Timer1_Timer();
+    QVERIFY(s->Picture2[0]->isHidden());
+    s->nowa->trigger();
+    QVERIFY(!s->Timer1->isActive());
+    QVERIFY(s->Label9->isHidden());
+    for (PictureBox* slot : s->Picture2) {
+        QVERIFY(slot->isVisible());
+        QVERIFY(slot->picture().isNull());
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{s->Label1, s->Label2, s->Label3, s->Label6,
+                                                      s->Label7, s->Text1, s->Command1,
+                                                      s->Command2})
+        QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+    QVERIFY(s->Label3->text().isEmpty());
+    QVERIFY(s->Label4->text().isEmpty());
+    QVERIFY(s->Command1->isEnabled());
+    QVERIFY(!s->Command2->isEnabled());
+    QCOMPARE(s->state().i, 0);
+    QCOMPARE(s->state().k, 0);
+
+    // A second game on the same screen.
+    solveByMouse(s, 50, 20);
+    QCOMPARE(s->state().i, 1);
+    QVERIFY(!s->Picture2[0]->picture().isNull());
+}
+
+void TestDrillScreen::showsEachScreenOnce()
+{
+    auto* start = f.show<StartScreen>(QStringLiteral("start"));
+    QVERIFY(start);
+    struct Pair
+    {
+        Label* tile;
+        QAction* item;
+        Operation op;
+    };
+    const Pair pairs[] = {{start->Label2, start->dod, Operation::Addition},
+                          {start->Label5, start->odejm, Operation::Subtraction},
+                          {start->Label1, start->mnoz, Operation::Multiplication},
+                          {start->Label6, start->dziel, Operation::Division}};
+    for (const Pair& p : pairs) {
+        const int seeds = f.random.seeds;
+        QTest::mouseClick(p.tile, Qt::LeftButton);
+        auto* s = qobject_cast<DrillScreen*>(Screens::instance().find(screenFor(p.op)));
+        QVERIFY(s);
+        QCOMPARE(f.random.seeds, seeds + 1);
+        solveByMouse(s);
+        p.item->trigger();
+        QCOMPARE(Screens::instance().find(screenFor(p.op)), s);
+        QCOMPARE(f.random.seeds, seeds + 1);  // no second load step
+        QCOMPARE(s->state().i, 1);
+    }
+    QCOMPARE(Screens::instance().openScreens().size(), 5);
+
+    // "powrót do menu" closes the screen; opening it again starts afresh.
+    auto* s = qobject_cast<DrillScreen*>(Screens::instance().find(QStringLiteral("dodawanie")));
+    s->powrot->trigger();
+    QTRY_VERIFY(!Screens::instance().find(QStringLiteral("dodawanie")));
+    QCOMPARE(f.quits, 0);
+    start->dod->trigger();
+    s = qobject_cast<DrillScreen*>(Screens::instance().find(QStringLiteral("dodawanie")));
+    QVERIFY(s);
+    QCOMPARE(s->state().i, 0);
+    QVERIFY(s->Picture2[0]->picture().isNull());
+
+    // Clicks on the title, the prompt, the menu picture and the arrows do nothing.
+    const int open = Screens::instance().openScreens().size();
+    for (QWidget* w : std::initializer_list<QWidget*>{start->Label3, start->Label4,
+                                                      start->Picture1, start->Picture2})
+        QTest::mouseClick(w, Qt::LeftButton);
+    QCOMPARE(Screens::instance().openScreens().size(), open);
+}
+
+void TestDrillScreen::menuClosedWhileDrillGoesOn()
+{
+    auto* start = f.show<StartScreen>(QStringLiteral("start"));
+    QVERIFY(start);
+    QTest::mouseClick(start->Label6, Qt::LeftButton);
+    auto* s = qobject_cast<DrillScreen*>(Screens::instance().find(QStringLiteral("dzielenie")));
+    QVERIFY(s);
+    start->close();
+    QTRY_VERIFY(!Screens::instance().find(QStringLiteral("start")));
+    QCOMPARE(f.quits, 0);
+    solveByMouse(s, 56, 8);
+    QCOMPARE(s->state().i, 1);
+    s->powrot->trigger();
+    QTRY_COMPARE(f.quits, 1);
+    QVERIFY(Screens::instance().openScreens().isEmpty());
+}
+
+void TestDrillScreen::endingTheProgram_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("zakończ on the menu") << "start zak";
+    QTest::newRow("zakończ on a drill screen") << "drill zak";
+    QTest::newRow("click on KONIEC") << "KONIEC";
+}
+
+void TestDrillScreen::endingTheProgram()
+{
+    QFETCH(QString, how);
+    auto* start = f.show<StartScreen>(QStringLiteral("start"));
+    QVERIFY(start);
+    start->mnoz->trigger();
+    start->dod->trigger();
+    auto* s = qobject_cast<DrillScreen*>(Screens::instance().find(QStringLiteral("dodawanie")));
+    QVERIFY(s && QTest::qWaitForWindowActive(s));
+    solveByMouse(s, 12, 13);
+    if (how == QLatin1String("start zak")) {
+        start->zak->trigger();
+    } else if (how == QLatin1String("drill zak")) {
+        s->zak->trigger();
+    } else {
+        for (int n = 1; n < 10; ++n)
+            solveByMouse(s, 12, 13);
+        s->Timer1_Timer();
+        QVERIFY(s->Label9->isVisible());
+        QTest::mouseClick(s->Label9, Qt::LeftButton);
+    }
+    QCOMPARE(f.quits, 1);
+    QVERIFY(Screens::instance().hasEnded());
+    QVERIFY(!s->Timer1->isActive());
+    QVERIFY(!s->isVisible());
+    QVERIFY(!start->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(Screens::instance().openScreens().isEmpty());
+}
+
+QTEST_MAIN(TestDrillScreen)
+#include "tst_drillscreen.moc"
