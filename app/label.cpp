@@ -10,14 +10,15 @@ Label::Label(const QString& name, const QString& caption, const design::TwipsRec
     setTextFormat(Qt::PlainText);
     setText(caption);
     setGeometry(place.toPixels());
-    setFont(design::font(look.font));
+    if (look.font)
+        setFont(design::font(*look.font));
     // Texts start at the top edge and wrap within the width.
     setAlignment(look.alignment | Qt::AlignTop);
     setWordWrap(true);
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(look.back));
+    p.setColor(QPalette::Window, look.back);
     if (look.text)
         p.setColor(QPalette::WindowText, QColor(*look.text));
     else

@@ -12,9 +12,9 @@ class Label : public QLabel
 public:
     struct Look
     {
-        QRgb back = design::kLavender;
+        QColor back = QColor(design::kLavender);
         std::optional<QRgb> text;  // none: the system's button-text colour
-        design::FontSpec font;
+        std::optional<design::FontSpec> font;  // none: the window's default font
         Qt::Alignment alignment = Qt::AlignHCenter;
         bool frame = false;  // "fixed single": a thin sunken frame
     };

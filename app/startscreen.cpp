@@ -80,7 +80,7 @@ StartScreen::StartScreen(QWidget* parent) : Form(screenames::kStart, parent)
     QHash<QString, Label*> labels;
     for (const TileRow& row : kLabels) {
         Label::Look look;
-        look.back = row.back;
+        look.back = QColor(row.back);
         look.text = row.text;
         look.font = {row.points, true, true};
         look.alignment = Qt::AlignHCenter;

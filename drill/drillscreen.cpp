@@ -109,7 +109,7 @@ void DrillScreen::buildControls()
         if (!name.startsWith(QLatin1String("Label")))
             continue;
         Label::Look look;
-        look.back = row.back.value_or(design::kLavender);
+        look.back = QColor(row.back.value_or(design::kLavender));
         look.text = row.text;
         look.font = row.font;
         look.alignment = row.alignment;

@@ -1,11 +1,16 @@
 #include "infoscreens.h"
 
+#include "aboutbox.h"
+#include "helpscreen.h"
+#include "screenames.h"
 #include "screens.h"
 
 namespace info {
 
-void registerScreens(Screens&)
+void registerScreens(Screens& screens)
 {
+    screens.registerScreen(screenames::kHelp, [] { return new HelpScreen; });
+    screens.registerScreen(screenames::kAbout, [] { return new AboutBox; });
 }
 
 } // namespace info

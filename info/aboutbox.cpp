@@ -1,0 +1,126 @@
+#include "aboutbox.h"
+
+#include "appinfo.h"
+#include "controls.h"
+#include "label.h"
+#include "messagebox.h"
+#include "picturebox.h"
+#include "screenames.h"
+
+#include <QIcon>
+#include <QPainter>
+
+using design::TwipsRect;
+
+namespace {
+
+AboutBox::PlatformFactory& platformFactory()
+{
+    static AboutBox::PlatformFactory factory;
+    return factory;
+}
+
+// A horizontal line control: from (x1, y) to (x2, y) in twips, `width` pixels thick.
+class LineControl : public QWidget
+{
+public:
+    LineControl(const QString& name, int x1, int x2, int y, QRgb colour, int width,
+                QWidget* parent)
+        : QWidget(parent), m_colour(colour)
+    {
+        setObjectName(name);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(design::px(x1), design::px(y), design::px(x2) - design::px(x1) + 1, width);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_colour); }
+
+private:
+    QColor m_colour;
+};
+
+Label* makeLabel(const QString& name, const QString& caption, const TwipsRect& place,
+                 std::optional<QRgb> text, QWidget* parent)
+{
+    Label::Look look;
+    look.back = parent->palette().color(QPalette::Button);
+    look.text = text;
+    look.alignment = Qt::AlignLeft;
+    return new Label(name, caption, place, look, parent);
+}
+
+} // namespace
+
+AboutBox::AboutBox(QWidget* parent) : Form(screenames::kAbout, parent)
+{
+    setWindowTitle(QStringLiteral("About MyApp"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/about.ico")));
+    const QRgb black = design::bgr(0x00000000);
+
+    // In the designed order; later controls lie above earlier ones.
+    picIcon = new PictureBox(QStringLiteral("picIcon"), client());
+    picIcon->setGeometry(TwipsRect{0, 0, 1080, 1230}.toPixels());
+    picIcon->setBackColour(palette().color(QPalette::Button));
+    picIcon->setPicture(pictures::load(QStringLiteral(":/assets/about.gif")));
+    cmdOK = makeButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), {4245, 2625, 1260, 345},
+                       std::nullopt, client());
+    cmdSysInfo = makeButton(QStringLiteral("cmdSysInfo"), QStringLiteral("&System Info..."),
+                            {4260, 3075, 1245, 345}, std::nullopt, client());
+    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Autor: Zyrkwa Ombelia"),
+                       {1200, 480, 2895, 255}, std::nullopt, client());
+    Line1_1 = new LineControl(QStringLiteral("Line1(1)"), 90, 5654, 2445, design::bgr(0x00808080),
+                              1, client());
+    lblDescription = makeLabel(QStringLiteral("lblDescription"), QString(),
+                               {1890, 1125, 3045, 1170}, black, client());
+    lblTitle = makeLabel(QStringLiteral("lblTitle"), QStringLiteral("Tytuł programu:"),
+                         {1200, 120, 3765, 240}, black, client());
+    Line1_0 = new LineControl(QStringLiteral("Line1(0)"), 105, 5654, 2460,
+                              design::bgr(0x00FFFFFF), 2, client());
+    lblVersion = makeLabel(QStringLiteral("lblVersion"), QStringLiteral("Wersja"),
+                           {1290, 780, 3645, 225}, std::nullopt, client());
+    lblDisclaimer = makeLabel(QStringLiteral("lblDisclaimer"), QStringLiteral("Uwaga..."),
+                              {255, 2625, 3870, 825}, black, client());
+
+    connect(cmdOK, &QPushButton::clicked, this, &AboutBox::cmdOK_Click);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &AboutBox::cmdSysInfo_Click);
+
+    setTabOrderList({cmdOK, picIcon, cmdSysInfo});
+    setDefaultButton(cmdOK);
+    setCancelButton(cmdOK);
+    setBorder(Border::FixedDialog);
+    setClientSize(5730, 3555);
+    // Opens with its client area at a fixed place on the screen, not centred.
+    setPlacement(Placement::Manual);
+    setGeometry(QRect(QPoint(design::px(2340), design::px(1935)), size()));
+}
+
+void AboutBox::setPlatformFactory(PlatformFactory factory)
+{
+    platformFactory() = std::move(factory);
+}
+
+void AboutBox::Form_Load()
+{
+    setWindowTitle(QStringLiteral("informacje ") + appinfo::title());
+    lblVersion->setText(QStringLiteral("Wersja ") + appinfo::versionText());
+    lblTitle->setText(appinfo::title());
+}
+
+void AboutBox::cmdOK_Click()
+{
+    close();
+}
+
+void AboutBox::cmdSysInfo_Click()
+{
+    StartSysInfo();
+}
+
+void AboutBox::StartSysInfo()
+{
+    std::unique_ptr<sysinfo::RegistryPlatform> platform =
+        platformFactory() ? platformFactory()() : sysinfo::makeSystemRegistryPlatform();
+    if (!platform || !sysinfo::StartSysInfo(*platform))
+        msgbox::MsgBox(QString::fromLatin1(sysinfo::kUnavailableMessage), this);
+}

@@ -1,0 +1,44 @@
+// The About box `frmAbout`: title, version and author, and a button that starts the
+// system-information tool where the platform has one.
+#pragma once
+
+#include "form.h"
+#include "info/sysinfo.h"
+
+#include <functional>
+#include <memory>
+
+class Label;
+class PictureBox;
+
+class AboutBox : public Form
+{
+    Q_OBJECT
+public:
+    using PlatformFactory = std::function<std::unique_ptr<sysinfo::RegistryPlatform>()>;
+
+    explicit AboutBox(QWidget* parent = nullptr);
+
+    void Form_Load() override;
+
+    // Tests put a fake registry in place of the system's; an empty factory restores it.
+    static void setPlatformFactory(PlatformFactory factory);
+
+    PictureBox* picIcon;
+    QPushButton* cmdOK;
+    QPushButton* cmdSysInfo;
+    Label* Label1;
+    QWidget* Line1_1;  // Line1(1): grey
+    Label* lblDescription;
+    Label* lblTitle;
+    QWidget* Line1_0;  // Line1(0): white, drawn over the grey one to etch the separator
+    Label* lblVersion;
+    Label* lblDisclaimer;
+
+public slots:
+    void cmdOK_Click();
+    void cmdSysInfo_Click();
+
+private:
+    void StartSysInfo();
+};

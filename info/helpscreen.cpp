@@ -1,0 +1,47 @@
+#include "helpscreen.h"
+
+#include "controls.h"
+#include "label.h"
+#include "screenames.h"
+
+#include <QIcon>
+
+HelpScreen::HelpScreen(QWidget* parent) : Form(screenames::kHelp, parent)
+{
+    setWindowTitle(QStringLiteral("opis programu"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/pomoc.ico")));
+
+    Label::Look look;
+    look.back = Qt::white;
+    look.font = design::FontSpec{9.75, false, false};
+    look.alignment = Qt::AlignLeft;
+    look.frame = true;
+    Label1 = new Label(QStringLiteral("Label1"), helpText(), {240, 120, 4455, 3015}, look,
+                       client());
+
+    // Lies above the label and overlaps its lower edge by one pixel; neither default nor
+    // cancel button, so only Enter or Space on it closes the screen.
+    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("zamknij"),
+                          {2040, 3120, 975, 375}, std::nullopt, client());
+    connect(Command1, &QPushButton::clicked, this, &HelpScreen::Command1_Click);
+
+    setTabOrderList({Command1});
+    setBorder(Border::Sizable);
+    setClientSize(4935, 3525);
+}
+
+QString HelpScreen::helpText()
+{
+    return QStringLiteral(
+        "Program służy do ćwiczeń pamięciowych działań na liczbach naturalnych. Aby zacząć grę "
+        "wystarczy wybrać na planszy początkowej odpowiedni temat, a potem przycisnąć przycisk "
+        "\"zadaj przykład\". Po wyświetleniu rachuśki należy wpisać w okienko liczbę, która jest "
+        "wynikiem rachuśki i nacisnąć przycisk \"sprawdź\".Przyciski można obsługiwać myszką lub "
+        "klawiszem \"enter\". Po zakończeniu grę można rozpocząć od nowa wybierając gra/nowa lub "
+        "wrócić do planszy początkowej wybierając gra/powrót do menu.");
+}
+
+void HelpScreen::Command1_Click()
+{
+    close();
+}

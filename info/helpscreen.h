@@ -1,0 +1,22 @@
+// The help screen `pomoc`: a fixed description of the program and one button to close it.
+#pragma once
+
+#include "form.h"
+
+class Label;
+
+class HelpScreen : public Form
+{
+    Q_OBJECT
+public:
+    explicit HelpScreen(QWidget* parent = nullptr);
+
+    // The description, character for character.
+    static QString helpText();
+
+    Label* Label1;
+    QPushButton* Command1;  // "zamknij"
+
+public slots:
+    void Command1_Click();
+};
