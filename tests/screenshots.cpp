@@ -1,0 +1,81 @@
+// Writes a PNG of every window in its key states, for reviewing the looks:
+//   screenshots OUTPUT_FOLDER
+#include "drillscreen.h"
+#include "messagebox.h"
+#include "program.h"
+#include "randomsource.h"
+#include "screenames.h"
+#include "screens.h"
+#include "topics.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget* w, const QDir& dir, const QString& name)
+{
+    QCoreApplication::processEvents();
+    const QString path = dir.filePath(name + QStringLiteral(".png"));
+    const bool ok = w->grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.mkpath(QStringLiteral(".")))
+        return 1;
+
+    QApplication::setQuitOnLastWindowClosed(false);
+    msgbox::setHandler([](const QString&) {});
+    Screens::instance().setQuitHandler([] {});
+    program::registerScreens();
+    ClockSeededRandom random;
+    random.seed(7);
+    setRandomSource(&random);
+
+    bool ok = save(Screens::instance().show(screenames::kStart), dir, QStringLiteral("start"));
+    ok &= save(Screens::instance().show(screenames::kHelp), dir, QStringLiteral("pomoc"));
+    ok &= save(Screens::instance().show(screenames::kAbout), dir, QStringLiteral("frmAbout"));
+
+    for (Operation op : allOperations()) {
+        const QString name = topic(op).name;
+        auto* s = qobject_cast<DrillScreen*>(Screens::instance().show(name));
+        ok &= save(s, dir, name + QStringLiteral("-1-fresh"));
+        s->Command1->click();
+        ok &= save(s, dir, name + QStringLiteral("-2-problem"));
+        s->Text1->setText(QString::number(s->state().z + 1));
+        s->Command2->click();
+        ok &= save(s, dir, name + QStringLiteral("-3-wrong"));
+        for (int n = 0; n < 4; ++n) {
+            s->Command1->click();
+            s->Text1->setText(QString::number(s->state().z));
+            s->Command2->click();
+        }
+        ok &= save(s, dir, name + QStringLiteral("-4-progress"));
+        while (s->phase() != DrillPhase::Finished) {
+            s->Command1->click();
+            s->Text1->setText(QString::number(s->state().z));
+            s->Command2->click();
+        }
+        s->Timer1->stop();
+        s->Timer1_Timer();
+        ok &= save(s, dir, name + QStringLiteral("-5-finale"));
+        s->close();
+    }
+    Screens::instance().destroyAll();
+    return ok ? 0 : 1;
+}
