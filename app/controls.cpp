@@ -9,7 +9,9 @@ QPushButton* makeButton(const QString& name, const QString& caption,
     button->setGeometry(place.toPixels());
     if (font)
         button->setFont(design::font(*font));
-    button->setAutoDefault(true);
+    // Enter on a focused button is the window's business (Form), so that only the button
+    // the window names is its default.
+    button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }

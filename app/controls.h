@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <optional>
 
-// A push button that Enter and Space trigger while it has the focus, as in every window.
+// A push button; Enter (through its window) and Space trigger it while it has the focus.
 // Without a font of its own it keeps the window's default font.
 QPushButton* makeButton(const QString& name, const QString& caption,
                         const design::TwipsRect& place,

@@ -184,7 +184,11 @@ void Form::keyPressEvent(QKeyEvent* event)
 {
     const bool plain = !(event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier));
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        if (m_default && isAvailable(m_default))
+        // A focused push button takes Enter itself; otherwise the default button does.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        if (focused && isAvailable(focused))
+            focused->click();
+        else if (m_default && isAvailable(m_default))
             m_default->click();
         event->accept();
         return;

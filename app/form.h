@@ -57,7 +57,7 @@ public:
     void setPlacement(Placement placement) { m_placement = placement; }
     Placement placement() const { return m_placement; }
 
-    // Enter (main or keypad) triggers the default button unless a push button has the focus.
+    // Enter (main or keypad) triggers the focused push button, or else the default button.
     void setDefaultButton(QPushButton* button);
     QPushButton* defaultButton() const { return m_default; }
     // Escape triggers the cancel button.

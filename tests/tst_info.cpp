@@ -1,0 +1,294 @@
+// The help screen and the About box: texts, keys, focus, show-at-most-once, and the
+// last-window rule with both of them open.
+#include "aboutbox.h"
+#include "fakeregistry.h"
+#include "helpscreen.h"
+#include "label.h"
+#include "picturebox.h"
+#include "screenfixture.h"
+#include "startscreen.h"
+
+#include <QAction>
+#include <QPushButton>
+
+class TestInfo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { f.install(); }
+    void cleanup()
+    {
+        AboutBox::setPlatformFactory({});
+        f.reset();
+    }
+
+    void helpScreen();
+    void helpTextFitsItsLabel();
+    void helpKeys_data();
+    void helpKeys();
+    void aboutBox();
+    void aboutKeys_data();
+    void aboutKeys();
+    void systemInformation_data();
+    void systemInformation();
+    void openedOnceFromEveryMenu();
+    void lastWindowEndsTheProgram_data();
+    void lastWindowEndsTheProgram();
+
+private:
+    ScreenFixture f;
+};
+
+void TestInfo::helpScreen()
+{
+    auto* help = f.show<HelpScreen>(QStringLiteral("pomoc"));
+    QVERIFY(help);
+    const QString text = help->Label1->text();
+    QVERIFY(text.startsWith(QStringLiteral("Program służy do ćwiczeń pamięciowych")));
+    QVERIFY(text.contains(QStringLiteral("przycisk \"zadaj przykład\". Po")));
+    QVERIFY(text.contains(QStringLiteral("przycisk \"sprawdź\".Przyciski można")));
+    QVERIFY(text.endsWith(QStringLiteral("wybierając gra/powrót do menu.")));
+    QCOMPARE(text.count(QLatin1Char('"')), 6);
+    QCOMPARE(help->Label1->frameShape(), QFrame::Panel);
+    QCOMPARE(help->Label1->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(help->Command1->text(), QStringLiteral("zamknij"));
+    // The button lies above the label and overlaps its lower edge by one pixel.
+    QCOMPARE(help->Command1->geometry().top(), help->Label1->geometry().bottom());
+    QCOMPARE(QApplication::focusWidget(), help->Command1);
+    QVERIFY(!help->Command1->isDefault());
+    QVERIFY(!help->defaultButton() && !help->cancelButton());
+    QVERIFY(!(help->windowFlags() & Qt::WindowMaximizeButtonHint));
+}
+
+void TestInfo::helpTextFitsItsLabel()
+{
+    auto* help = f.show<HelpScreen>(QStringLiteral("pomoc"));
+    QVERIFY(help);
+    const QRect inside = help->Label1->contentsRect();
+    const QRect needed = QFontMetrics(help->Label1->font())
+                             .boundingRect(inside, Qt::TextWordWrap, help->Label1->text());
+    QVERIFY2(inside.contains(needed), qPrintable(QStringLiteral("needs %1 x %2 of %3 x %4")
+                                                     .arg(needed.width())
+                                                     .arg(needed.height())
+                                                     .arg(inside.width())
+                                                     .arg(inside.height())));
+}
+
+void TestInfo::helpKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+}
+
+void TestInfo::helpKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    f.show(QStringLiteral("start"));
+    auto* help = f.show<HelpScreen>(QStringLiteral("pomoc"));
+    QVERIFY(help);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    if (closes)
+        QTRY_VERIFY(!Screens::instance().find(QStringLiteral("pomoc")));
+    else
+        QVERIFY(help->isVisible());
+}
+
+void TestInfo::aboutBox()
+{
+    QVERIFY(f.show(QStringLiteral("start")));
+    auto* about = f.show<AboutBox>(QStringLiteral("frmAbout"));
+    QVERIFY(about);
+    QCOMPARE(about->windowTitle(), QStringLiteral("informacje rachuśki"));
+    QCOMPARE(about->lblVersion->text(), QStringLiteral("Wersja 1.0.0"));
+    QCOMPARE(about->lblTitle->text(), QStringLiteral("rachuśki"));
+    QCOMPARE(about->Label1->text(), QStringLiteral("Autor: Zyrkwa Ombelia"));
+    QCOMPARE(about->lblDisclaimer->text(), QStringLiteral("Uwaga..."));
+    QVERIFY(about->lblDescription->text().isEmpty());
+    QCOMPARE(about->cmdSysInfo->text(), QStringLiteral("&System Info..."));
+    QCOMPARE(QApplication::focusWidget(), about->cmdOK);
+    QCOMPARE(about->defaultButton(), about->cmdOK);
+    QCOMPARE(about->cancelButton(), about->cmdOK);
+    // A fixed dialog frame that stays out of the taskbar, at its designed place.
+    QVERIFY(about->windowFlags() & Qt::Tool);
+    QCOMPARE(about->minimumSize(), about->maximumSize());
+    QCOMPARE(about->client()->size(), QSize(382, 237));
+    QCOMPARE(about->geometry().topLeft(), QPoint(156, 129));
+    QCOMPARE(about->picIcon->geometry(), QRect(0, 0, 72, 82));
+    QCOMPARE(about->picIcon->picture().size(), QSize(116, 78));
+    QCOMPARE(about->Line1_0->geometry(), QRect(7, 164, 371, 2));
+    QCOMPARE(about->Line1_1->geometry(), QRect(6, 163, 372, 1));
+
+    // Reopened after "OK", it shows the same texts.
+    QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+    QTRY_VERIFY(!Screens::instance().find(QStringLiteral("frmAbout")));
+    about = f.show<AboutBox>(QStringLiteral("frmAbout"));
+    QVERIFY(about);
+    QCOMPARE(about->lblVersion->text(), QStringLiteral("Wersja 1.0.0"));
+    QCOMPARE(about->windowTitle(), QStringLiteral("informacje rachuśki"));
+}
+
+void TestInfo::aboutKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true << false;
+    QTest::newRow("Alt+S") << int(Qt::Key_S) << int(Qt::AltModifier) << false << true;
+}
+
+void TestInfo::aboutKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, closes);
+    QFETCH(bool, message);
+    f.show(QStringLiteral("start"));
+    auto* about = f.show<AboutBox>(QStringLiteral("frmAbout"));
+    QVERIFY(about);
+    AboutBox::setPlatformFactory([] { return std::make_unique<FakeRegistry>(); });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                    Qt::KeyboardModifiers(modifiers));
+    if (closes)
+        QTRY_VERIFY(!Screens::instance().find(QStringLiteral("frmAbout")));
+    else
+        QVERIFY(about->isVisible());
+    // An access key presses its button with a short visible delay.
+    QTRY_COMPARE(f.messages.size(), message ? 1 : 0);
+}
+
+void TestInfo::systemInformation_data()
+{
+    QTest::addColumn<bool>("registered");
+    QTest::addColumn<bool>("startFails");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("tool found and started") << true << false << QString();
+    QTest::newRow("tool found, start fails")
+        << true << true << "System Information Is Unavailable At This Time";
+    QTest::newRow("nothing in the registry")
+        << false << false << "System Information Is Unavailable At This Time";
+}
+
+void TestInfo::systemInformation()
+{
+    QFETCH(bool, registered);
+    QFETCH(bool, startFails);
+    QFETCH(QString, message);
+    auto* about = f.show<AboutBox>(QStringLiteral("frmAbout"));
+    QVERIFY(about);
+    std::vector<std::string> started;
+    AboutBox::setPlatformFactory([&] {
+        auto fake = std::make_unique<FakeRegistry>();
+        if (registered) {
+            fake->setValue(sysinfo::kKeyMsinfo, sysinfo::kValueMsinfo,
+                           {sysinfo::kTypeText, std::string("C:\\tools\\msinfo32.exe") + '\0', {}});
+            fake->files.insert("C:\\tools\\msinfo32.exe");
+        }
+        fake->startFails = startFails;
+        // The fake goes with the call; keep what it saw through a small wrapper.
+        struct Recording final : sysinfo::RegistryPlatform
+        {
+            std::unique_ptr<FakeRegistry> inner;
+            std::vector<std::string>* started;
+            long RegOpenKeyExA(std::int32_t r, const std::string& k, std::uint32_t o,
+                               std::uint32_t s, sysinfo::KeyHandle* h) override
+            {
+                return inner->RegOpenKeyExA(r, k, o, s, h);
+            }
+            long RegQueryValueExA(sysinfo::KeyHandle k, const std::string& n, std::uint32_t* r,
+                                  std::uint32_t* t, unsigned char* d, std::uint32_t* s) override
+            {
+                return inner->RegQueryValueExA(k, n, r, t, d, s);
+            }
+            long RegCloseKey(sysinfo::KeyHandle k) override { return inner->RegCloseKey(k); }
+            bool isOrdinaryFile(const std::string& p) override { return inner->isOrdinaryFile(p); }
+            bool startProgram(const std::string& p) override
+            {
+                const bool ok = inner->startProgram(p);
+                if (ok)
+                    started->push_back(p);
+                return ok;
+            }
+        };
+        auto recording = std::make_unique<Recording>();
+        recording->inner = std::move(fake);
+        recording->started = &started;
+        return recording;
+    });
+    // Each press tries again.
+    for (int press = 1; press <= 2; ++press) {
+        QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
+        QCOMPARE(f.messages.size(), message.isEmpty() ? 0 : press);
+        if (!message.isEmpty())
+            QCOMPARE(f.messages.last(), message);
+        QCOMPARE(int(started.size()), message.isEmpty() ? press : 0);
+    }
+    QVERIFY(about->isVisible());
+}
+
+void TestInfo::openedOnceFromEveryMenu()
+{
+    auto* start = f.show<StartScreen>(QStringLiteral("start"));
+    QVERIFY(start);
+    QList<QAction*> infoItems{start->info};
+    QList<QAction*> helpItems{start->pom};
+    for (Operation op : allOperations()) {
+        auto* s = qobject_cast<DrillScreen*>(Screens::instance().show(topic(op).name));
+        QVERIFY(s);
+        infoItems << s->inf;
+        helpItems << s->pom;
+    }
+    for (const auto& [items, name] : {std::pair{infoItems, QStringLiteral("frmAbout")},
+                                      std::pair{helpItems, QStringLiteral("pomoc")}}) {
+        Form* first = nullptr;
+        for (QAction* item : items) {
+            item->trigger();
+            Form* shown = Screens::instance().find(name);
+            QVERIFY(shown);
+            if (!first)
+                first = shown;
+            QCOMPARE(shown, first);
+        }
+    }
+    QCOMPARE(Screens::instance().openScreens().size(), 7);
+}
+
+void TestInfo::lastWindowEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("otherClosesFirst");
+    QTest::newRow("About box closed last") << "frmAbout" << false;
+    QTest::newRow("About box closed first") << "frmAbout" << true;
+    QTest::newRow("help screen closed last") << "pomoc" << false;
+    QTest::newRow("help screen closed first") << "pomoc" << true;
+}
+
+void TestInfo::lastWindowEndsTheProgram()
+{
+    QFETCH(QString, other);
+    QFETCH(bool, otherClosesFirst);
+    Form* start = f.show(QStringLiteral("start"));
+    Form* drill = f.show(QStringLiteral("mnozenie"));
+    Form* info = f.show(other);
+    QVERIFY(start && drill && info);
+    QList<Form*> order{start, drill};
+    if (otherClosesFirst)
+        order.prepend(info);
+    else
+        order.append(info);
+    for (qsizetype n = 0; n < order.size(); ++n) {
+        order[n]->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(f.quits, n == order.size() - 1 ? 1 : 0);
+    }
+}
+
+QTEST_MAIN(TestInfo)
+#include "tst_info.moc"
