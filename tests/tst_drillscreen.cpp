@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -47,6 +48,7 @@ private slots:
     void finaleAndNewGame();
     void showsEachScreenOnce();
     void menuClosedWhileDrillGoesOn();
+    void realMessageBox();
     void endingTheProgram_data();
     void endingTheProgram();
 
@@ -413,6 +415,40 @@ void TestDrillScreen::menuClosedWhileDrillGoesOn()
     s->powrot->trigger();
     QTRY_COMPARE(f.quits, 1);
     QVERIFY(Screens::instance().openScreens().isEmpty());
+}
+
+void TestDrillScreen::realMessageBox()
+{
+    DrillScreen* s = open(Operation::Addition);
+    QVERIFY(s);
+    f.random.pushSomeProblem(Operation::Addition);
+    QTest::mouseClick(s->Command1, Qt::LeftButton);
+    QTest::keyClicks(s->Text1, QStringLiteral("ab"));
+
+    // The real box: modal, the application title, the prompt, one OK button and no icon.
+    const msgbox::Handler recording = msgbox::setHandler({});
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::Question;
+    QList<QAbstractButton*> buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->buttons();
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseClick(s->Command2, Qt::LeftButton);
+    msgbox::setHandler(recording);
+    QCOMPARE(title, QStringLiteral("rachuśki"));
+    QCOMPARE(text, QStringLiteral("Wpisz w okienko liczbę"));
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(buttons.size(), 1);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(s->phase(), DrillPhase::ProblemOpen);
+    QCOMPARE(s->Text1->text(), QStringLiteral("ab"));
 }
 
 void TestDrillScreen::endingTheProgram_data()
