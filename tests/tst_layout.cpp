@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRawFont>
 
 Q_DECLARE_METATYPE(Operation)
 
@@ -156,6 +157,7 @@ private slots:
     void labelsCoverTheRabbit();
     void longLinesWrapInsideTheFeedbackLabel();
     void resizingMovesNoControl();
+    void designFontHasEveryPolishLetter();
 
 private:
     ScreenFixture f;
@@ -518,6 +520,21 @@ void TestLayout::resizingMovesNoControl()
     s->resize(s->size() + QSize(120, 80));
     QTRY_COMPARE(s->client()->width(), 499 + 120);
     QCOMPARE(s->Label3->geometry(), before);
+}
+
+void TestLayout::designFontHasEveryPolishLetter()
+{
+    // Where "MS Sans Serif" is missing, a metric-compatible face with Central European letters
+    // stands in; which one must not depend on the machine's fontconfig defaults.
+    const QStringList acceptable{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans"};
+    for (bool bold : {false, true}) {
+        const QFont font = design::font({24, bold, false});
+        const QString family = QFontInfo(font).family();
+        QVERIFY2(acceptable.contains(family), qPrintable(family));
+        const QRawFont raw = QRawFont::fromFont(font);
+        for (QChar c : QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"))
+            QVERIFY2(raw.supportsCharacter(c), qPrintable(QString(c)));
+    }
 }
 
 QTEST_MAIN(TestLayout)
