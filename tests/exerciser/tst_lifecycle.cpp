@@ -1,0 +1,222 @@
+// Opening and closing screens leaves nothing behind, and the message box holds the program
+// still without stopping the finales of other screens.
+#include "label.h"
+#include "screenfixture.h"
+#include "startscreen.h"
+#include "quietplatform.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// Windows that exist, shown or not: a leaked or half-closed screen stays in this count.
+int liveTopLevels()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return int(QApplication::topLevelWidgets().size());
+}
+
+int runningTimers()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        for (QTimer* t : w->findChildren<QTimer*>())
+            n += t->isActive() ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class TestLifecycle : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        quietOffscreenPlatform();
+        f.install();
+    }
+    void cleanup()
+    {
+        msgbox::setHandler([this](const QString& prompt) { f.messages << prompt; });
+        f.reset();
+    }
+
+    void openAndCloseManyTimes_data();
+    void openAndCloseManyTimes();
+    void endDuringFinales();
+    void messageBoxHoldsTheProgram();
+
+private:
+    // Plays the open screen to its finale with scripted problems.
+    void playToFinale(DrillScreen* s);
+
+    ScreenFixture f;
+};
+
+void TestLifecycle::playToFinale(DrillScreen* s)
+{
+    for (int n = 0; n < kSlotCount; ++n) {
+        f.random.pushSomeProblem(s->description().operation);
+        s->Command1_Click();
+        s->Text1->setText(QString::number(s->state().z));
+        s->Command2_Click();
+    }
+    QVERIFY(s->Timer1->isActive());
+}
+
+void TestLifecycle::openAndCloseManyTimes_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("finale");  // close while the finale blinks
+    QTest::addColumn<bool>("byMenu");  // "powrót do menu" rather than the close box
+    for (const char* name : {"dodawanie", "odejmowanie", "mnozenie", "dzielenie"}) {
+        QTest::addRow("%s closed while waiting", name) << QString(name) << false << false;
+        QTest::addRow("%s, powrót do menu in the finale", name) << QString(name) << true << true;
+        QTest::addRow("%s, close box in the finale", name) << QString(name) << true << false;
+    }
+    QTest::newRow("pomoc") << "pomoc" << false << false;
+    QTest::newRow("frmAbout") << "frmAbout" << false << false;
+}
+
+void TestLifecycle::openAndCloseManyTimes()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, finale);
+    QFETCH(bool, byMenu);
+    QVERIFY(f.show("start"));
+    const int windows = liveTopLevels();
+    const int timers = runningTimers();
+
+    for (int round = 0; round < 40; ++round) {
+        Form* form = Screens::instance().show(screen);
+        QVERIFY(form);
+        QPointer<Form> gone(form);
+        QPointer<QTimer> timer;
+        if (auto* s = qobject_cast<DrillScreen*>(form)) {
+            // A reopened screen starts a new game with nothing running.
+            QCOMPARE(s->state().i, qint16(0));
+            QCOMPARE(s->state().k, qint64(0));
+            QVERIFY(!s->Timer1->isActive());
+            timer = s->Timer1;
+            if (finale) {
+                playToFinale(s);
+                s->Timer1_Timer();
+            }
+            if (byMenu)
+                s->powrot->trigger();
+            else
+                s->close();
+        } else {
+            form->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!gone, "a closed screen still exists");
+        QVERIFY2(!timer, "the finale timer outlived its screen");
+    }
+    QCOMPARE(liveTopLevels(), windows);
+    QCOMPARE(runningTimers(), timers);
+    QCOMPARE(Screens::instance().openScreens().size(), 1);
+    QCOMPARE(f.quits, 0);
+}
+
+// "zakończ" while several finales blink: every window and every timer goes.
+void TestLifecycle::endDuringFinales()
+{
+    const int before = liveTopLevels();
+    QVERIFY(f.show("start"));
+    QList<QPointer<QTimer>> timers;
+    for (const char* name : {"dodawanie", "odejmowanie", "mnozenie", "dzielenie"}) {
+        auto* s = f.show<DrillScreen>(name);
+        QVERIFY(s);
+        playToFinale(s);
+        timers << QPointer<QTimer>(s->Timer1);
+    }
+    QVERIFY(f.show("pomoc"));
+    QVERIFY(f.show("frmAbout"));
+    qobject_cast<DrillScreen*>(Screens::instance().find("mnozenie"))->zak->trigger();
+    QCOMPARE(f.quits, 1);
+    QCOMPARE(runningTimers(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(liveTopLevels(), before);
+    for (const QPointer<QTimer>& t : timers)
+        QVERIFY(!t);
+}
+
+// While "Wpisz w okienko liczbę" is open (the real box), no other window takes input, the
+// finale of another screen keeps blinking, and nothing reaches the check step again.
+void TestLifecycle::messageBoxHoldsTheProgram()
+{
+    msgbox::setHandler({});
+    auto* menu = f.show<StartScreen>("start");
+    auto* blinking = f.show<DrillScreen>("odejmowanie");
+    QVERIFY(menu && blinking);
+    playToFinale(blinking);
+    auto* asking = f.show<DrillScreen>("dodawanie");
+    QVERIFY(asking);
+    f.random.pushSomeProblem(Operation::Addition);
+    asking->Command1_Click();
+    QTest::keyClicks(asking->Text1, "ab");
+
+    int ticks = 0;
+    connect(blinking->Timer1, &QTimer::timeout, this, [&] { ++ticks; });
+    int boxesSeen = 0;
+    int checksWhileOpen = 0;
+    bool blockedEverything = false;
+    QString failure;
+
+    // Runs inside the box's own event loop.
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            failure = "no modal box";
+            return;
+        }
+        ++boxesSeen;
+        // Let the other screen's finale tick a few times (500 ms period).
+        QTest::qWait(1200);
+        // Input to the other windows goes nowhere: Enter and a click on "sprawdź" of the
+        // asking screen, a tile of the menu, the finale's "KONIEC".
+        const qint64 k = asking->state().k;
+        QTest::keyClick(asking->windowHandle(), Qt::Key_Return);
+        QTest::mouseClick(asking->windowHandle(), Qt::LeftButton, {},
+                          asking->Command2->mapTo(asking, asking->Command2->rect().center()));
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                          menu->Label1->mapTo(menu, menu->Label1->rect().center()));
+        if (blinking->Label9->isVisible())
+            QTest::mouseClick(blinking->windowHandle(), Qt::LeftButton, {},
+                              blinking->Label9->mapTo(blinking, blinking->Label9->rect().center()));
+        QCoreApplication::processEvents();
+        checksWhileOpen = int(asking->state().k - k);
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto boxes = std::count_if(windows.cbegin(), windows.cend(), [](QWidget* w) {
+            return qobject_cast<QMessageBox*>(w) && w->isVisible();
+        });
+        blockedEverything = boxes == 1 && !Screens::instance().find("mnozenie") &&
+                            !Screens::instance().hasEnded() && QApplication::activeModalWidget() == box;
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QTest::keyClick(asking->Text1, Qt::Key_Return);  // returns when the box is closed
+
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(boxesSeen, 1);
+    QVERIFY2(ticks >= 2, qPrintable(QStringLiteral("finale ticked %1 times").arg(ticks)));
+    QVERIFY(blockedEverything);
+    QCOMPARE(checksWhileOpen, 0);
+    QVERIFY(!QApplication::activeModalWidget());
+    // The check that brought the box changed nothing, and the screens go on.
+    QCOMPARE(asking->phase(), DrillPhase::ProblemOpen);
+    QCOMPARE(asking->state().k, qint64(0));
+    QCOMPARE(asking->Text1->text(), QString("ab"));
+    QVERIFY(blinking->Timer1->isActive());
+    QCOMPARE(f.quits, 0);
+}
+
+QTEST_MAIN(TestLifecycle)
+#include "tst_lifecycle.moc"
