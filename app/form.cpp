@@ -1,5 +1,8 @@
 #include "form.h"
 
+#include "accessibletexts.h"
+#include "picturebox.h"
+
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -30,11 +33,13 @@ void ClientArea::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.fillRect(event->rect(), m_back);
     if (!m_background.isNull())
-        p.drawImage(QPoint(0, 0), m_background);
+        p.drawImage(QPoint(0, 0),
+                    pictures::forRatio(m_background, p.device()->devicePixelRatio()));
 }
 
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    accessibletexts::installRoles();
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);

@@ -11,6 +11,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rachuski"));
     QApplication::setApplicationVersion(appinfo::versionText());
+    // Names the installed desktop entry, so that Wayland shows the program's own icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(RACHUSKI_APP_ID));
     // The screens decide when the program ends: help and About count as windows too.
     QApplication::setQuitOnLastWindowClosed(false);
 

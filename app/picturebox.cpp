@@ -1,5 +1,10 @@
 #include "picturebox.h"
 
+#include "accessibletexts.h"
+
+#include <QAccessible>
+#include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
@@ -8,6 +13,7 @@ PictureBox::PictureBox(const QString& name, QWidget* parent) : QWidget(parent)
 {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    accessibletexts::installRoles();
 }
 
 void PictureBox::setBackColour(QColor colour)
@@ -33,7 +39,27 @@ void PictureBox::setPicture(const QImage& picture)
 {
     m_picture = picture;
     fitToPicture();
+    updateAccessibleName();
     update();
+}
+
+void PictureBox::setAccessibleNames(const QString& empty, const QString& holding)
+{
+    m_nameEmpty = empty;
+    m_nameHolding = holding;
+    updateAccessibleName();
+}
+
+void PictureBox::updateAccessibleName()
+{
+    const QString& name = m_picture.isNull() ? m_nameEmpty : m_nameHolding;
+    if (name.isEmpty() || name == accessibleName())
+        return;
+    setAccessibleName(name);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QRect PictureBox::innerRect() const
@@ -56,7 +82,8 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (!m_picture.isNull()) {
         p.save();
         p.setClipRect(inner);
-        p.drawImage(inner.topLeft(), m_picture);
+        p.drawImage(inner.topLeft(),
+                    pictures::forRatio(m_picture, p.device()->devicePixelRatio()));
         p.restore();
     }
     if (m_frame == Frame::Sunken) {
@@ -64,13 +91,13 @@ void PictureBox::paintEvent(QPaintEvent*)
         const QRect r = rect();
         const QColor shadow(0x80, 0x80, 0x80), dark(0, 0, 0), light(0xFF, 0xFF, 0xFF),
             midlight(0xC0, 0xC0, 0xC0);
+        // Whole pixels rather than lines, so that at any pixel ratio the edge covers its own
+        // pixels and none of the picture's.
         auto edge = [&p](const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
-            p.setPen(topLeft);
-            p.drawLine(box.topLeft(), box.topRight() - QPoint(1, 0));
-            p.drawLine(box.topLeft(), box.bottomLeft() - QPoint(0, 1));
-            p.setPen(bottomRight);
-            p.drawLine(box.bottomLeft(), box.bottomRight());
-            p.drawLine(box.topRight(), box.bottomRight());
+            p.fillRect(QRect(box.left(), box.top(), box.width() - 1, 1), topLeft);
+            p.fillRect(QRect(box.left(), box.top(), 1, box.height() - 1), topLeft);
+            p.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), bottomRight);
+            p.fillRect(QRect(box.right(), box.top(), 1, box.height()), bottomRight);
         };
         edge(r, shadow, light);
         edge(r.adjusted(1, 1, -1, -1), dark, midlight);
@@ -85,13 +112,43 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
 
 namespace pictures {
 
-QImage load(const QString& path)
+namespace {
+
+// Pictures are loaded once per file and shared, so that every copy of one (a slot's reward
+// is a copy of Picture1's) keeps the cache key under which its 2x rendering is found.
+struct Loaded
+{
+    QHash<QString, QImage> byPath;
+    QHash<qint64, QImage> doubledByKey;
+};
+
+Loaded& loaded()
+{
+    static Loaded cache;
+    return cache;
+}
+
+QImage remember(const QString& key, const QString& path, QImage image)
+{
+    Loaded& cache = loaded();
+    if (image.isNull())
+        return image;
+    QImage big = QImageReader(doubledPath(path)).read();
+    if (!big.isNull()) {
+        big.setDevicePixelRatio(2.0);
+        cache.doubledByKey.insert(image.cacheKey(), big);
+    }
+    cache.byPath.insert(key, image);
+    return image;
+}
+
+QImage readFirstFrame(const QString& path)
 {
     QImageReader reader(path);
     return reader.read();
 }
 
-QImage loadIconImage(const QString& path)
+QImage readIconImage(const QString& path)
 {
     QImageReader reader(path);
     QImage best;
@@ -110,6 +167,43 @@ QImage loadIconImage(const QString& path)
     if (best.isNull())
         return best;
     return best.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+QImage load(const QString& path)
+{
+    if (const auto found = loaded().byPath.constFind(path); found != loaded().byPath.cend())
+        return *found;
+    return remember(path, path, readFirstFrame(path));
+}
+
+QImage loadIconImage(const QString& path)
+{
+    const QString key = QStringLiteral("icon:") + path;
+    if (const auto found = loaded().byPath.constFind(key); found != loaded().byPath.cend())
+        return *found;
+    return remember(key, path, readIconImage(path));
+}
+
+QString doubledPath(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.path() + QStringLiteral("/2x/") + file.completeBaseName() +
+           QStringLiteral("@2x.png");
+}
+
+QImage doubled(const QImage& picture)
+{
+    return picture.isNull() ? QImage() : loaded().doubledByKey.value(picture.cacheKey());
+}
+
+QImage forRatio(const QImage& picture, qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 1.0)
+        return picture;
+    const QImage big = doubled(picture);
+    return big.isNull() ? picture : big;
 }
 
 } // namespace pictures

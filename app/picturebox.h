@@ -1,4 +1,5 @@
-// A box that shows one picture unscaled at its top-left corner.
+// A box that shows one picture unscaled at its top-left corner. On a high-density screen it
+// draws the picture's 2x rendering at the same logical size, so it stays crisp.
 #pragma once
 
 #include <QImage>
@@ -23,9 +24,15 @@ public:
     void setAutoSize(bool autoSize);
     bool autoSize() const { return m_autoSize; }
 
+    // A picture from pictures::load or loadIconImage, or a copy of another box's picture,
+    // brings its 2x rendering along.
     void setPicture(const QImage& picture);
     const QImage& picture() const { return m_picture; }
     QRect innerRect() const;
+
+    // What a screen reader calls the box: one name while it is empty, another while it holds
+    // a picture (a progress slot with or without its reward). Applied on every change.
+    void setAccessibleNames(const QString& empty, const QString& holding);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,11 +41,14 @@ protected:
 
 private:
     void fitToPicture();
+    void updateAccessibleName();
 
     QColor m_back = Qt::white;
     Frame m_frame = Frame::Sunken;
     bool m_autoSize = false;
     QImage m_picture;
+    QString m_nameEmpty;
+    QString m_nameHolding;
 };
 
 namespace pictures {
@@ -47,4 +57,12 @@ QImage load(const QString& path);
 // An icon image drawn at 32 x 32: the 32 x 32 entry of an icon file, or its largest entry
 // scaled down to that size.
 QImage loadIconImage(const QString& path);
+// Where the 2x rendering of a picture file lies: "<folder>/2x/<name>@2x.png".
+QString doubledPath(const QString& path);
+// The 2x rendering of a picture that load() or loadIconImage() returned (or of a copy of
+// it), with device pixel ratio 2; a null image when it has none.
+QImage doubled(const QImage& picture);
+// The image to draw for `picture` on a device of this pixel ratio: the designed pixels at
+// 1x, the 2x rendering (tagged with ratio 2) above it where there is one.
+QImage forRatio(const QImage& picture, qreal devicePixelRatio);
 } // namespace pictures

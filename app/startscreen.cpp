@@ -1,5 +1,6 @@
 #include "startscreen.h"
 
+#include "accessibletexts.h"
 #include "label.h"
 #include "picturebox.h"
 #include "screenames.h"
@@ -48,6 +49,25 @@ const ArrowRow kArrows[] = {
     {"Picture4", {4920, 3720, 255, 255}, false},
     {"Picture5", {4920, 4800, 255, 255}, false},
 };
+
+// What a screen reader says of the menu screen.
+QList<accessibletexts::Row> accessibleRows()
+{
+    return {
+        {{}, QStringLiteral("rachuśki: menu główne"),
+         QStringLiteral("Wybierz jeden z czterech tematów ćwiczeń")},
+        {QStringLiteral("Label3"), {}, QStringLiteral("Tytuł programu")},
+        {QStringLiteral("Label1"), {}, QStringLiteral("Temat: kliknij, aby ćwiczyć tabliczkę mnożenia")},
+        {QStringLiteral("Label2"), {}, QStringLiteral("Temat: kliknij, aby ćwiczyć dodawanie")},
+        {QStringLiteral("Label5"), {}, QStringLiteral("Temat: kliknij, aby ćwiczyć odejmowanie")},
+        {QStringLiteral("Label6"), {}, QStringLiteral("Temat: kliknij, aby ćwiczyć dzielenie")},
+        {QStringLiteral("Picture1"), QStringLiteral("Obrazek: klaun pokazuje działanie 9 razy 7")},
+        {QStringLiteral("Picture2"), QStringLiteral("Strzałka do tematu tabliczka mnożenia")},
+        {QStringLiteral("Picture3"), QStringLiteral("Strzałka do tematu dodawanie")},
+        {QStringLiteral("Picture4"), QStringLiteral("Strzałka do tematu odejmowanie")},
+        {QStringLiteral("Picture5"), QStringLiteral("Strzałka do tematu dzielenie")},
+    };
+}
 
 } // namespace
 
@@ -120,6 +140,8 @@ StartScreen::StartScreen(QWidget* parent) : Form(screenames::kStart, parent)
         box->setPicture(arrow);
         *arrows[n] = box;
     }
+
+    accessibletexts::apply(this, accessibleRows());
 
     setTabOrderList({Picture1, Picture2, Picture3, Picture4, Picture5});
     setBorder(Border::FixedSingle);

@@ -8,6 +8,7 @@ icon keeps the palette depth it was designed for (4 or 8 bits) with a 1-bit
 mask, which Pillow's own ICO writer cannot do.
 
     render.py                 render everything into this folder
+                              (and the 2x and desktop icon sets below it)
     render.py --check         print what each rendered file holds
     render.py --preview DIR   write enlarged previews on their real grounds
 """
@@ -38,15 +39,19 @@ class Pic:
     distinct colours of flat cartoon art exactly; "mediancut" suits shaded art.
     ground: what the picture is shown on, used for previews and as the colour
     behind a GIF's transparent index.
+
+    exact: a full-colour PNG with smooth alpha, no colour budget (the 2x set
+    and the desktop icons, where nothing asks for the old formats' limits).
     """
 
     def __init__(self, src, out, size, colours=None, method="mediancut",
                  transparent=True, ground=WINDOW, bpp=8, sizes=None,
-                 palette=None):
+                 palette=None, exact=False):
         self.src, self.out, self.size = src, out, size
         self.colours, self.method = colours, method
         self.transparent, self.ground = transparent, ground
         self.bpp, self.sizes, self.palette = bpp, sizes, palette
+        self.exact = exact
 
     @property
     def kind(self):
@@ -84,6 +89,30 @@ PICTURES = [
     Pic("about-icon", "about.ico", (32, 32), 16, method="popular", bpp=4,
         ground=DIALOG),
 ]
+
+
+def double(pic):
+    """The 2x rendering that high-density screens draw in place of pic: the
+    same source at twice the size, next to it as "<name>@2x.png".  An icon
+    image (drawn at 32 x 32) doubles its 32 px entry."""
+    w, h = (32, 32) if pic.kind == "ico" else pic.size
+    stem = os.path.splitext(pic.out)[0]
+    return Pic(pic.src, os.path.join("2x", stem + "@2x.png"), (2 * w, 2 * h),
+               transparent=pic.transparent, ground=pic.ground, exact=True)
+
+
+# The pictures the windows draw, so the ones that get a 2x rendering.
+SHOWN = ["menu.jpg", "arrow.gif", "dodawanie-decoration.gif",
+         "dodawanie-reward.gif", "odejmowanie-background.gif",
+         "mnozenie-decoration.gif", "mnozenie-reward.gif",
+         "dzielenie-decoration.gif", "dzielenie-reward.ico", "about.gif",
+         "rachuski.ico"]
+PICTURES += [double(p) for p in PICTURES if p.out in SHOWN]
+
+# The application icon for desktop menus, at the sizes of the hicolor theme.
+ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+PICTURES += [Pic("rachuski", os.path.join("icons", "rachuski-%d.png" % n),
+                 (n, n), transparent=False, exact=True) for n in ICON_SIZES]
 
 
 # ---------------------------------------------------------------- rasterise
@@ -248,6 +277,13 @@ def write_gif(pic, im, path):
 
 
 def write_png(pic, im, path):
+    if pic.exact:
+        if not pic.transparent:
+            flat = Image.new("RGBA", im.size, pic.ground + (255,))
+            flat.alpha_composite(im)
+            im = flat.convert("RGB")
+        im.save(path, "PNG", optimize=True)
+        return
     palette, idx, _ = reduce(pic, im, pic.colours)
     out = Image.new("P", im.size)
     out.putpalette([v for c in palette for v in c])
@@ -318,6 +354,7 @@ def write_ico(pic, images, path):
 def render(pic, tmp):
     svg = os.path.join(SRC, pic.src + ".svg")
     path = os.path.join(HERE, pic.out)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     if pic.kind == "ico":
         sizes = pic.sizes or [pic.size[0]]
         write_ico(pic, [rasterise(svg, (s, s), tmp) for s in sizes], path)
@@ -377,6 +414,10 @@ def check():
                     colours, " + transparent" if 0 in alphas else "")
             if budget and colours > budget:
                 notes.append("%d colours" % colours)
+            if pic.exact:
+                if not pic.transparent and alphas != {255}:
+                    notes.append("transparency")
+                continue
             if not alphas <= {0, 255}:
                 notes.append("partial alpha")
             if pic.transparent != (0 in alphas):
@@ -402,7 +443,7 @@ def preview(folder):
             scale = max(2, 480 // max(rgba.size))
             big = ground.resize((rgba.size[0] * scale, rgba.size[1] * scale),
                                 Image.Resampling.NEAREST)
-            stem = os.path.splitext(pic.out)[0] + "-" + pic.kind
+            stem = os.path.splitext(os.path.basename(pic.out))[0] + "-" + pic.kind
             if len(frames(path)) > 1:
                 stem += "-%d" % rgba.size[0]
             big.convert("RGB").save(os.path.join(folder, stem + ".png"))

@@ -1,5 +1,6 @@
 #include "drillscreen.h"
 
+#include "accessibletexts.h"
 #include "controls.h"
 #include "grading.h"
 #include "label.h"
@@ -46,6 +47,38 @@ QString controlName(DrillControl control)
     return QLatin1String(names[int(control)]);
 }
 
+// What a screen reader says of a drill screen; the topic names its sign and pictures.
+QList<accessibletexts::Row> accessibleRows(const TopicDescription& topic)
+{
+    const QString picture = QStringLiteral("Obrazek: ");
+    QList<accessibletexts::Row> rows = {
+        {{}, QStringLiteral("rachuśki: ") + topic.caption},
+        {QStringLiteral("Label1"), {}, QStringLiteral("Pierwsza liczba działania")},
+        {QStringLiteral("Label6"), {}, QStringLiteral("Znak działania: ") + topic.signName},
+        {QStringLiteral("Label2"), {}, QStringLiteral("Druga liczba działania")},
+        {QStringLiteral("Label7"), {}, QStringLiteral("Znak równości")},
+        {QStringLiteral("Label3"), {},
+         QStringLiteral("Ocena odpowiedzi, a na końcu gry ocena szkolna")},
+        {QStringLiteral("Label8"), {}, QStringLiteral("Nagłówek liczby odpowiedzi")},
+        {QStringLiteral("Label4"), {}, QStringLiteral("Liczba dobrych odpowiedzi")},
+        {QStringLiteral("Label5"), {}, QStringLiteral("Liczba złych odpowiedzi")},
+        {QStringLiteral("Label9"), {},
+         QStringLiteral("Koniec gry: kliknięcie zamyka program")},
+        {QStringLiteral("Text1"), QStringLiteral("Wynik"),
+         QStringLiteral("Wpisz wynik działania i naciśnij Enter")},
+        {QStringLiteral("Command1"), {}, QStringLiteral("Pokazuje nowe działanie")},
+        {QStringLiteral("Command2"), {}, QStringLiteral("Sprawdza wpisany wynik")},
+        {QStringLiteral("Picture2"), QStringLiteral("Miejsce na nagrodę %1: puste"),
+         QStringLiteral("Za każdą dobrą odpowiedź kolejne miejsce dostaje nagrodę"),
+         QStringLiteral("Miejsce na nagrodę %1: ") + topic.rewardName},
+        {QStringLiteral("Picture1"), QStringLiteral("Nagroda: ") + topic.rewardName},
+        {QStringLiteral("Picture3"), QStringLiteral("Puste miejsce na nagrodę")},
+    };
+    if (!topic.decorationName.isEmpty())
+        rows.append({QStringLiteral("Picture4"), picture + topic.decorationName});
+    return rows;
+}
+
 } // namespace
 
 DrillScreen::DrillScreen(const TopicDescription& topic, QWidget* parent)
@@ -77,6 +110,7 @@ DrillScreen::DrillScreen(const TopicDescription& topic, QWidget* parent)
     }
     setTabOrderList(order);
     setDefaultButton(Command1);
+    accessibletexts::apply(this, accessibleRows(m_topic));
 
     setBorder(m_topic.border);
     setClientSize(m_topic.clientWidth, m_topic.clientHeight);

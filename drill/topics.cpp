@@ -72,6 +72,9 @@ TopicDescription dodawanie()
          QStringLiteral(":/assets/dodawanie-decoration.gif"), false},
     };
     t.tabOrder = slotsThen({C::Command1, C::Text1, C::Command2}, {C::Picture4});
+    t.signName = QStringLiteral("plus");
+    t.rewardName = QStringLiteral("czerwone serce");
+    t.decorationName = QStringLiteral("siedzący biały piesek");
     return t;
 }
 
@@ -112,6 +115,8 @@ TopicDescription odejmowanie()
         {C::Picture3, {4920, 2880, 855, 735}, kLavender, false, true, {}, false},
     };
     t.tabOrder = slotsThen({C::Text1}, {C::Command2, C::Command1});
+    t.signName = QStringLiteral("minus");
+    t.rewardName = QStringLiteral("wesołe zwierzątko z długimi uszami");
     return t;
 }
 
@@ -153,6 +158,9 @@ TopicDescription mnozenie()
          QStringLiteral(":/assets/mnozenie-decoration.gif"), false},
     };
     t.tabOrder = slotsThen({C::Command1, C::Command2, C::Text1}, {C::Picture4});
+    t.signName = QStringLiteral("razy");
+    t.rewardName = QStringLiteral("uśmiechnięta buźka");
+    t.decorationName = QStringLiteral("tygrys stojący na przednich łapach");
     return t;
 }
 
@@ -194,6 +202,9 @@ TopicDescription dzielenie()
          QStringLiteral(":/assets/dzielenie-decoration.gif"), false},
     };
     t.tabOrder = slotsThen({C::Command1, C::Command2, C::Text1}, {C::Picture4});
+    t.signName = QStringLiteral("podzielić przez");
+    t.rewardName = QStringLiteral("wznoszący się samolot");
+    t.decorationName = QStringLiteral("lecący trzmiel");
     return t;
 }
 

@@ -1,5 +1,6 @@
 #include "aboutbox.h"
 
+#include "accessibletexts.h"
 #include "appinfo.h"
 #include "controls.h"
 #include "label.h"
@@ -50,6 +51,21 @@ Label* makeLabel(const QString& name, const QString& caption, const TwipsRect& p
     return new Label(name, caption, place, look, parent);
 }
 
+// What a screen reader says of the About box; the buttons' captions are not Polish.
+QList<accessibletexts::Row> accessibleRows()
+{
+    return {
+        {{}, QStringLiteral("rachuśki: informacje o programie")},
+        {QStringLiteral("picIcon"), QStringLiteral("Obrazek: sześcian, stożek, kula i znaki działań")},
+        {QStringLiteral("cmdOK"), QStringLiteral("OK"), QStringLiteral("Zamyka informacje o programie")},
+        {QStringLiteral("cmdSysInfo"), QStringLiteral("Informacje o systemie"),
+         QStringLiteral("Uruchamia systemowe narzędzie z informacjami o komputerze")},
+        {QStringLiteral("lblTitle"), {}, QStringLiteral("Tytuł programu")},
+        {QStringLiteral("lblDescription"), {}, QStringLiteral("Opis programu")},
+        {QStringLiteral("lblDisclaimer"), {}, QStringLiteral("Uwagi o programie")},
+    };
+}
+
 } // namespace
 
 AboutBox::AboutBox(QWidget* parent) : Form(screenames::kAbout, parent)
@@ -81,6 +97,8 @@ AboutBox::AboutBox(QWidget* parent) : Form(screenames::kAbout, parent)
                            {1290, 780, 3645, 225}, std::nullopt, client());
     lblDisclaimer = makeLabel(QStringLiteral("lblDisclaimer"), QStringLiteral("Uwaga..."),
                               {255, 2625, 3870, 825}, black, client());
+
+    accessibletexts::apply(this, accessibleRows());
 
     connect(cmdOK, &QPushButton::clicked, this, &AboutBox::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &AboutBox::cmdSysInfo_Click);

@@ -1,5 +1,6 @@
 #include "helpscreen.h"
 
+#include "accessibletexts.h"
 #include "controls.h"
 #include "label.h"
 #include "screenames.h"
@@ -24,6 +25,12 @@ HelpScreen::HelpScreen(QWidget* parent) : Form(screenames::kHelp, parent)
     Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("zamknij"),
                           {2040, 3120, 975, 375}, std::nullopt, client());
     connect(Command1, &QPushButton::clicked, this, &HelpScreen::Command1_Click);
+
+    accessibletexts::apply(this, {
+        {{}, QStringLiteral("rachuśki: opis programu")},
+        {QStringLiteral("Label1"), {}, QStringLiteral("Opis programu i jego obsługi")},
+        {QStringLiteral("Command1"), {}, QStringLiteral("Zamyka opis programu")},
+    });
 
     setTabOrderList({Command1});
     setBorder(Border::Sizable);

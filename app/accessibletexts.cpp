@@ -1,0 +1,77 @@
+#include "accessibletexts.h"
+
+#include "picturebox.h"
+
+#include <QAccessibleWidget>
+#include <QRegularExpression>
+#include <QWidget>
+
+namespace accessibletexts {
+
+namespace {
+
+// The controls a row stands for, each with its number in the array (0 for a plain control).
+QList<std::pair<QWidget*, int>> targets(QWidget* window, const QString& object)
+{
+    if (object.isEmpty())
+        return {{window, 0}};
+    static const QRegularExpression member(QStringLiteral("^(.+)\\((\\d+)\\)$"));
+    QList<std::pair<QWidget*, int>> found;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->objectName() == object) {
+            found.append({w, 0});
+            continue;
+        }
+        const QRegularExpressionMatch m = member.match(w->objectName());
+        if (m.hasMatch() && m.captured(1) == object)
+            found.append({w, m.captured(2).toInt() + 1});
+    }
+    return found;
+}
+
+QAccessibleInterface* roleFactory(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("Form"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String("PictureBox"))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+void installRoles()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(roleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void apply(QWidget* window, const QList<Row>& rows)
+{
+    for (const Row& row : rows) {
+        const auto found = targets(window, row.object);
+        Q_ASSERT_X(!found.isEmpty(), "accessibletexts::apply", qPrintable(row.object));
+        for (const auto& [w, number] : found) {
+            auto numbered = [number](const QString& text) {
+                return number > 0 && text.contains(QLatin1String("%1")) ? text.arg(number)
+                                                                        : text;
+            };
+            const QString name = numbered(row.name);
+            if (auto* box = qobject_cast<PictureBox*>(w))
+                box->setAccessibleNames(
+                    name, row.nameHolding.isEmpty() ? name : numbered(row.nameHolding));
+            else if (!name.isEmpty())
+                w->setAccessibleName(name);
+            if (!row.description.isEmpty())
+                w->setAccessibleDescription(row.description);
+        }
+    }
+}
+
+} // namespace accessibletexts

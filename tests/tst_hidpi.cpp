@@ -1,0 +1,226 @@
+// High-density screens. ctest runs this at device pixel ratio 1 and, through
+// QT_SCALE_FACTOR=2, at 2: the windows keep their logical layout at both, and every picture
+// shows its designed pixels at 1 and its 2x rendering at 2, at the same logical size.
+#include "aboutbox.h"
+#include "picturebox.h"
+#include "screenfixture.h"
+#include "screenames.h"
+#include "startscreen.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLineEdit>
+
+Q_DECLARE_METATYPE(Operation)
+
+namespace {
+
+// The ratio this run is meant to have; the test fails rather than pass at the wrong one.
+qreal expectedRatio()
+{
+    return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+}
+
+// A picture file's own pixels: its first frame, or an icon file's 32 x 32 entry.
+QImage readPicture(const QString& path)
+{
+    QImageReader reader(path);
+    for (int n = 0; n < qMax(1, reader.imageCount()); ++n) {
+        if (n > 0 && !reader.jumpToImage(n))
+            break;
+        const QImage image = reader.read();
+        if (!path.endsWith(QLatin1String(".ico")) || image.size() == QSize(32, 32))
+            return image.convertToFormat(QImage::Format_ARGB32);
+    }
+    return {};
+}
+
+QString doubledFile(const QString& path)
+{
+    return QStringLiteral(":/assets/2x/") + QFileInfo(path).completeBaseName() +
+           QStringLiteral("@2x.png");
+}
+
+bool sameColour(QRgb a, QRgb b)
+{
+    // Blending a smooth edge may round one step either way.
+    return qAbs(qRed(a) - qRed(b)) <= 2 && qAbs(qGreen(a) - qGreen(b)) <= 2 &&
+           qAbs(qBlue(a) - qBlue(b)) <= 2;
+}
+
+QRgb over(QRgb top, QColor back)
+{
+    const int a = qAlpha(top);
+    auto mix = [a](int t, int b) { return (t * a + b * (255 - a) + 127) / 255; };
+    return qRgb(mix(qRed(top), back.red()), mix(qGreen(top), back.green()),
+                mix(qBlue(top), back.blue()));
+}
+
+} // namespace
+
+class TestHiDpi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { f.install(); }
+    void cleanup() { f.reset(); }
+
+    void runsAtTheIntendedRatio();
+    void layoutStaysLogical_data();
+    void layoutStaysLogical();
+    void picturesUseTheirRenderingForTheRatio_data();
+    void picturesUseTheirRenderingForTheRatio();
+
+private:
+    ScreenFixture f;
+};
+
+void TestHiDpi::runsAtTheIntendedRatio()
+{
+    auto* s = f.show(screenames::kStart);
+    QVERIFY(s);
+    QCOMPARE(s->devicePixelRatio(), expectedRatio());
+}
+
+void TestHiDpi::layoutStaysLogical_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const QString& name : {screenames::kStart, screenames::kDodawanie,
+                                screenames::kOdejmowanie, screenames::kMnozenie,
+                                screenames::kDzielenie, screenames::kHelp, screenames::kAbout})
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestHiDpi::layoutStaysLogical()
+{
+    QFETCH(QString, screen);
+    Form* s = f.show(screen);
+    QVERIFY(s);
+    QCOMPARE(s->client()->size(), s->designedClientSize());
+    const QPixmap shot = s->client()->grab();
+    QCOMPARE(shot.size(), s->designedClientSize() * expectedRatio());
+    if (auto* drill = qobject_cast<DrillScreen*>(s)) {
+        for (const ControlRow& row : drill->description().controls) {
+            const QString name = QStringLiteral("Label%1").arg(int(row.control) + 1);
+            if (row.control > DrillControl::Label9)
+                continue;
+            auto* w = s->findChild<QWidget*>(name);
+            QVERIFY(w);
+            QCOMPARE(w->geometry(), row.place.toPixels());
+        }
+        for (const PictureRow& row : drill->description().pictures) {
+            if (!row.sizedToPicture)
+                continue;
+            // Sized to its picture: the designed picture's size, not its 2x rendering's.
+            auto* box = s->findChild<PictureBox*>(
+                row.control == DrillControl::Picture1 ? QStringLiteral("Picture1")
+                                                      : QStringLiteral("Picture3"));
+            QVERIFY(box);
+            QCOMPARE(box->size(), box->picture().size() + QSize(4, 4));
+        }
+    }
+}
+
+void TestHiDpi::picturesUseTheirRenderingForTheRatio_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("box");  // "client" for the window's background
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("fillSlot");
+
+    QTest::newRow("start: menu picture") << screenames::kStart << "Picture1"
+                                         << ":/assets/menu.jpg" << false;
+    QTest::newRow("start: arrow") << screenames::kStart << "Picture2" << ":/assets/arrow.gif"
+                                  << false;
+    QTest::newRow("dodawanie: puppy") << screenames::kDodawanie << "Picture4"
+                                      << ":/assets/dodawanie-decoration.gif" << false;
+    QTest::newRow("dodawanie: heart in a slot") << screenames::kDodawanie << "Picture2(0)"
+                                                << ":/assets/dodawanie-reward.gif" << true;
+    QTest::newRow("odejmowanie: rabbit background") << screenames::kOdejmowanie << "client"
+                                                    << ":/assets/odejmowanie-background.gif"
+                                                    << false;
+    QTest::newRow("odejmowanie: icon image in a slot") << screenames::kOdejmowanie
+                                                       << "Picture2(0)"
+                                                       << ":/assets/rachuski.ico" << true;
+    QTest::newRow("mnozenie: tiger") << screenames::kMnozenie << "Picture4"
+                                     << ":/assets/mnozenie-decoration.gif" << false;
+    QTest::newRow("mnozenie: smiley in a slot") << screenames::kMnozenie << "Picture2(0)"
+                                                << ":/assets/mnozenie-reward.gif" << true;
+    QTest::newRow("dzielenie: bee") << screenames::kDzielenie << "Picture4"
+                                    << ":/assets/dzielenie-decoration.gif" << false;
+    QTest::newRow("dzielenie: airliner in a slot") << screenames::kDzielenie << "Picture2(0)"
+                                                   << ":/assets/dzielenie-reward.ico" << true;
+    QTest::newRow("about: picture") << screenames::kAbout << "picIcon" << ":/assets/about.gif"
+                                    << false;
+}
+
+void TestHiDpi::picturesUseTheirRenderingForTheRatio()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, box);
+    QFETCH(QString, file);
+    QFETCH(bool, fillSlot);
+    Form* s = f.show(screen);
+    QVERIFY(s);
+    if (fillSlot) {
+        auto* drill = qobject_cast<DrillScreen*>(s);
+        QVERIFY(drill);
+        f.random.pushSomeProblem(drill->description().operation);
+        QTest::mouseClick(drill->Command1, Qt::LeftButton);
+        drill->Text1->setText(QString::number(drill->state().z));
+        QTest::mouseClick(drill->Command2, Qt::LeftButton);
+    }
+
+    QWidget* target = box == QLatin1String("client") ? s->client()
+                                                     : s->findChild<QWidget*>(box);
+    QVERIFY(target);
+    QRect inner = target->rect();
+    QColor back;
+    if (auto* pictureBox = qobject_cast<PictureBox*>(target)) {
+        inner = pictureBox->innerRect();
+        back = pictureBox->backColour();
+    } else {
+        back = s->client()->backColour();
+    }
+
+    const qreal ratio = expectedRatio();
+    const QImage designed = readPicture(file);
+    QVERIFY(!designed.isNull());
+    const QImage source = ratio > 1 ? readPicture(doubledFile(file)) : designed;
+    QCOMPARE(source.size(), designed.size() * ratio);
+
+    // Where the window's own controls lie over the background, the picture does not show.
+    QRegion covered;
+    for (QWidget* child : target->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            covered += child->geometry();
+
+    const QImage shown = target->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), target->size() * ratio);
+    const QPoint origin = inner.topLeft() * ratio;
+    const int width = qMin(source.width(), int(inner.width() * ratio));
+    const int height = qMin(source.height(), int(inner.height() * ratio));
+    int compared = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QPoint device = origin + QPoint(x, y);
+            if (covered.contains(QPoint(int(device.x() / ratio), int(device.y() / ratio))))
+                continue;
+            const QRgb want = over(source.pixel(x, y), back);
+            const QRgb got = shown.pixel(device);
+            if (!sameColour(got, want))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is #%3, the %4 picture has #%5")
+                                     .arg(x).arg(y)
+                                     .arg(got & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                                     .arg(ratio > 1 ? QStringLiteral("2x")
+                                                    : QStringLiteral("designed"))
+                                     .arg(want & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
+            ++compared;
+        }
+    }
+    QVERIFY(compared > 0);
+}
+
+QTEST_MAIN(TestHiDpi)
+#include "tst_hidpi.moc"
