@@ -41,7 +41,7 @@ QAccessibleInterface* roleFactory(const QString& className, QObject* object)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void installRoles()
 {
@@ -59,8 +59,7 @@ void apply(QWidget* window, const QList<Row>& rows)
         Q_ASSERT_X(!found.isEmpty(), "accessibletexts::apply", qPrintable(row.object));
         for (const auto& [w, number] : found) {
             auto numbered = [number](const QString& text) {
-                return number > 0 && text.contains(QLatin1String("%1")) ? text.arg(number)
-                                                                        : text;
+                return number > 0 && text.contains(QLatin1String("%1")) ? text.arg(number) : text;
             };
             const QString name = numbered(row.name);
             if (auto* box = qobject_cast<PictureBox*>(w))
@@ -74,4 +73,4 @@ void apply(QWidget* window, const QList<Row>& rows)
     }
 }
 
-} // namespace accessibletexts
+}  // namespace accessibletexts

@@ -29,4 +29,4 @@ void apply(QWidget* window, const QList<Row>& rows);
 // call both plain panels). Safe to call any number of times.
 void installRoles();
 
-} // namespace accessibletexts
+}  // namespace accessibletexts

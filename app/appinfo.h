@@ -20,4 +20,4 @@ inline QString versionText()
     return QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
 }
 
-} // namespace appinfo
+}  // namespace appinfo

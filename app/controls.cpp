@@ -1,7 +1,6 @@
 #include "controls.h"
 
-QPushButton* makeButton(const QString& name, const QString& caption,
-                        const design::TwipsRect& place,
+QPushButton* makeButton(const QString& name, const QString& caption, const design::TwipsRect& place,
                         const std::optional<design::FontSpec>& font, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);

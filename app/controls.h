@@ -9,8 +9,7 @@
 
 // A push button; Enter (through its window) and Space trigger it while it has the focus.
 // Without a font of its own it keeps the window's default font.
-QPushButton* makeButton(const QString& name, const QString& caption,
-                        const design::TwipsRect& place,
+QPushButton* makeButton(const QString& name, const QString& caption, const design::TwipsRect& place,
                         const std::optional<design::FontSpec>& font, QWidget* parent);
 
 // A single-line text box with the system's colours and a sunken frame.

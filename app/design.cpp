@@ -5,7 +5,7 @@
 
 namespace design {
 
-QFont font(const FontSpec& spec)
+QFont font(const FontSpec& look)
 {
     QFont f;
     // Tried in order: the designed face, its TrueType successor, then metric-compatible
@@ -14,10 +14,10 @@ QFont font(const FontSpec& spec)
                    QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                    QStringLiteral("DejaVu Sans")});
     f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(int(std::lround(spec.points * 96.0 / 72.0)));
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
+    f.setPixelSize(int(std::lround(look.points * 96.0 / 72.0)));
+    f.setBold(look.bold);
+    f.setItalic(look.italic);
     return f;
 }
 
-} // namespace design
+}  // namespace design

@@ -45,6 +45,6 @@ struct FontSpec
 };
 
 // "MS Sans Serif" with a Central European sans-serif where it is missing.
-QFont font(const FontSpec& spec);
+QFont font(const FontSpec& look);
 
-} // namespace design
+}  // namespace design

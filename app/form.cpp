@@ -33,8 +33,7 @@ void ClientArea::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.fillRect(event->rect(), m_back);
     if (!m_background.isNull())
-        p.drawImage(QPoint(0, 0),
-                    pictures::forRatio(m_background, p.device()->devicePixelRatio()));
+        p.drawImage(QPoint(0, 0), pictures::forRatio(m_background, p.device()->devicePixelRatio()));
 }
 
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window)

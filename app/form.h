@@ -36,10 +36,10 @@ class Form : public QWidget
     Q_OBJECT
 public:
     enum class Border {
-        FixedSingle,              // not resizable; minimize button, no maximize button
-        Sizable,                  // resizable; minimize button, no maximize button
-        SizableWithMaximize,      // resizable; minimize and maximize buttons
-        FixedDialog,              // not resizable, close box only, not in the taskbar
+        FixedSingle,          // not resizable; minimize button, no maximize button
+        Sizable,              // resizable; minimize button, no maximize button
+        SizableWithMaximize,  // resizable; minimize and maximize buttons
+        FixedDialog,          // not resizable, close box only, not in the taskbar
     };
     enum class Placement { CentreScreen, Manual };
 

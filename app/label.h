@@ -13,7 +13,7 @@ public:
     struct Look
     {
         QColor back = QColor(design::kLavender);
-        std::optional<QRgb> text;  // none: the system's button-text colour
+        std::optional<QRgb> text;              // none: the system's button-text colour
         std::optional<design::FontSpec> font;  // none: the window's default font
         Qt::Alignment alignment = Qt::AlignHCenter;
         bool frame = false;  // "fixed single": a thin sunken frame

@@ -13,7 +13,7 @@ Handler& handler()
     static Handler h;
     return h;
 }
-} // namespace
+}  // namespace
 
 void MsgBox(const QString& prompt, QWidget* over)
 {
@@ -33,4 +33,4 @@ Handler setHandler(Handler h)
     return previous;
 }
 
-} // namespace msgbox
+}  // namespace msgbox

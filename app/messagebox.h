@@ -17,4 +17,4 @@ void MsgBox(const QString& prompt, QWidget* over = nullptr);
 using Handler = std::function<void(const QString& prompt)>;
 Handler setHandler(Handler handler);
 
-} // namespace msgbox
+}  // namespace msgbox

@@ -82,8 +82,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (!m_picture.isNull()) {
         p.save();
         p.setClipRect(inner);
-        p.drawImage(inner.topLeft(),
-                    pictures::forRatio(m_picture, p.device()->devicePixelRatio()));
+        p.drawImage(inner.topLeft(), pictures::forRatio(m_picture, p.device()->devicePixelRatio()));
         p.restore();
     }
     if (m_frame == Frame::Sunken) {
@@ -169,7 +168,7 @@ QImage readIconImage(const QString& path)
     return best.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-} // namespace
+}  // namespace
 
 QImage load(const QString& path)
 {
@@ -206,4 +205,4 @@ QImage forRatio(const QImage& picture, qreal devicePixelRatio)
     return big.isNull() ? picture : big;
 }
 
-} // namespace pictures
+}  // namespace pictures

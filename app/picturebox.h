@@ -65,4 +65,4 @@ QImage doubled(const QImage& picture);
 // The image to draw for `picture` on a device of this pixel ratio: the designed pixels at
 // 1x, the 2x rendering (tagged with ratio 2) above it where there is one.
 QImage forRatio(const QImage& picture, qreal devicePixelRatio);
-} // namespace pictures
+}  // namespace pictures

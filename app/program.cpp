@@ -20,4 +20,4 @@ void registerScreens()
     info::registerScreens(screens);
 }
 
-} // namespace program
+}  // namespace program

@@ -4,4 +4,4 @@
 namespace program {
 // Registers the main menu, the four drill screens, the help screen and the About box.
 void registerScreens();
-} // namespace program
+}  // namespace program

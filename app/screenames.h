@@ -11,4 +11,4 @@ inline const QString kMnozenie = QStringLiteral("mnozenie");
 inline const QString kDzielenie = QStringLiteral("dzielenie");
 inline const QString kHelp = QStringLiteral("pomoc");
 inline const QString kAbout = QStringLiteral("frmAbout");
-} // namespace screenames
+}  // namespace screenames

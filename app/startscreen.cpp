@@ -33,6 +33,7 @@ struct ArrowRow
 };
 
 // The six labels of the menu screen, all bold italic and centred.
+// clang-format off
 const TileRow kLabels[] = {
     {"Label3", "Rachuśki na liczbach naturalnych", {1440, 0, 4575, 975}, bgr(0x00FFC0C0), {}, 17.25, false},
     {"Label4", "Wybierz temat", {3360, 1200, 1215, 855}, bgr(0x00FFC0C0), bgr(0x00FFFFFF), 13.5, false},
@@ -49,8 +50,10 @@ const ArrowRow kArrows[] = {
     {"Picture4", {4920, 3720, 255, 255}, false},
     {"Picture5", {4920, 4800, 255, 255}, false},
 };
+// clang-format on
 
 // What a screen reader says of the menu screen.
+// clang-format off
 QList<accessibletexts::Row> accessibleRows()
 {
     return {
@@ -68,8 +71,9 @@ QList<accessibletexts::Row> accessibleRows()
         {QStringLiteral("Picture5"), QStringLiteral("Strzałka do tematu dzielenie")},
     };
 }
+// clang-format on
 
-} // namespace
+}  // namespace
 
 StartScreen::StartScreen(QWidget* parent) : Form(screenames::kStart, parent)
 {

@@ -14,12 +14,12 @@ class StartScreen : public Form
 public:
     explicit StartScreen(QWidget* parent = nullptr);
 
-    Label* Label1;  // tile "Tabliczka mnożenia"
-    Label* Label2;  // tile "dodawanie (do 110)"
-    Label* Label3;  // title
-    Label* Label4;  // "Wybierz temat"
-    Label* Label5;  // tile "Odejmowanie (do100)"
-    Label* Label6;  // tile "Dzielenie (do 110)"
+    Label* Label1;         // tile "Tabliczka mnożenia"
+    Label* Label2;         // tile "dodawanie (do 110)"
+    Label* Label3;         // title
+    Label* Label4;         // "Wybierz temat"
+    Label* Label5;         // tile "Odejmowanie (do100)"
+    Label* Label6;         // tile "Dzielenie (do 110)"
     PictureBox* Picture1;  // menu picture
     PictureBox* Picture2;  // arrows, one per tile
     PictureBox* Picture3;

@@ -40,14 +40,14 @@ QString initialCaption(DrillControl control, const TopicDescription& topic)
 
 QString controlName(DrillControl control)
 {
-    static const char* const names[] = {"Label1", "Label2", "Label3",   "Label4",   "Label5",
-                                        "Label6", "Label7", "Label8",   "Label9",   "Text1",
-                                        "Command1", "Command2", "Picture1", "Picture3", "Picture4",
-                                        "Picture2"};
+    static const char* const names[] = {
+        "Label1", "Label2", "Label3",   "Label4",   "Label5",   "Label6",   "Label7",   "Label8",
+        "Label9", "Text1",  "Command1", "Command2", "Picture1", "Picture3", "Picture4", "Picture2"};
     return QLatin1String(names[int(control)]);
 }
 
 // What a screen reader says of a drill screen; the topic names its sign and pictures.
+// clang-format off
 QList<accessibletexts::Row> accessibleRows(const TopicDescription& topic)
 {
     const QString picture = QStringLiteral("Obrazek: ");
@@ -78,8 +78,9 @@ QList<accessibletexts::Row> accessibleRows(const TopicDescription& topic)
         rows.append({QStringLiteral("Picture4"), picture + topic.decorationName});
     return rows;
 }
+// clang-format on
 
-} // namespace
+}  // namespace
 
 DrillScreen::DrillScreen(const TopicDescription& topic, QWidget* parent)
     : Form(topic.name, parent), m_topic(topic), m_game(topic.operation)
@@ -147,8 +148,8 @@ void DrillScreen::buildControls()
         look.text = row.text;
         look.font = row.font;
         look.alignment = row.alignment;
-        labels.insert(row.control, new Label(name, initialCaption(row.control, m_topic),
-                                             row.place, look, client()));
+        labels.insert(row.control, new Label(name, initialCaption(row.control, m_topic), row.place,
+                                             look, client()));
     }
     Label1 = labels.value(DrillControl::Label1);
     Label2 = labels.value(DrillControl::Label2);
@@ -189,8 +190,8 @@ void DrillScreen::buildPictures()
     const SlotRow& s = m_topic.progressRow;
     for (int n = 0; n < kSlotCount; ++n) {
         auto* slot = new PictureBox(QStringLiteral("Picture2(%1)").arg(n), client());
-        slot->setGeometry(design::TwipsRect{s.left + s.step * n, s.top, s.width, s.height}
-                              .toPixels());
+        slot->setGeometry(
+            design::TwipsRect{s.left + s.step * n, s.top, s.width, s.height}.toPixels());
         slot->setBackColour(QColor(s.back));
         Picture2[std::size_t(n)] = slot;
     }
@@ -287,8 +288,8 @@ void DrillScreen::Command2_Click()
             FinishGame();
         break;
     case CheckOutcome::Verdict::Wrong:
-        Label3->setText(feedback::wrongLine(Label1->text(), m_topic.operatorText, Label2->text(),
-                                            state().z));
+        Label3->setText(
+            feedback::wrongLine(Label1->text(), m_topic.operatorText, Label2->text(), state().z));
         Label5->setText(feedback::wrongCount(state().k));
         break;
     }
@@ -300,8 +301,8 @@ void DrillScreen::Command2_Click()
 void DrillScreen::FinishGame()
 {
     Timer1->start();
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label6, Label7, Text1,
-                                                      Command2, Command1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label1, Label2, Label6, Label7, Text1, Command2, Command1})
         w->hide();
     Label3->setText(m_game.finish());
 }
@@ -317,8 +318,8 @@ void DrillScreen::ResetGame()
 {
     m_game.reset();
     Timer1->stop();
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3, Label6, Label7,
-                                                      Text1, Command1, Command2})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3, Label6, Label7, Text1,
+                                                      Command1, Command2})
         w->show();
     for (PictureBox* slot : Picture2)
         slot->show();

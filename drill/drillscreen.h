@@ -29,23 +29,23 @@ public:
     void shutdown() override;
 
     // Controls under their names in the design.
-    Label* Label1;    // first operand
-    Label* Label2;    // second operand
-    Label* Label3;    // feedback and grade
-    Label* Label4;    // count of correct answers
-    Label* Label5;    // count of wrong answers
-    Label* Label6;    // operation sign
-    Label* Label7;    // "="
-    Label* Label8;    // "WYNIKI"
-    Label* Label9;    // "KONIEC"
+    Label* Label1;  // first operand
+    Label* Label2;  // second operand
+    Label* Label3;  // feedback and grade
+    Label* Label4;  // count of correct answers
+    Label* Label5;  // count of wrong answers
+    Label* Label6;  // operation sign
+    Label* Label7;  // "="
+    Label* Label8;  // "WYNIKI"
+    Label* Label9;  // "KONIEC"
     QLineEdit* Text1;
-    QPushButton* Command1;  // "zadaj przykład"
-    QPushButton* Command2;  // "sprawdź"
-    PictureBox* Picture1;   // holds the reward picture, hidden
+    QPushButton* Command1;                         // "zadaj przykład"
+    QPushButton* Command2;                         // "sprawdź"
+    PictureBox* Picture1;                          // holds the reward picture, hidden
     std::array<PictureBox*, kSlotCount> Picture2;  // the progress row
-    PictureBox* Picture3;   // empty picture for clearing the row, hidden
-    PictureBox* Picture4;   // decoration; nullptr where the topic has none
-    QTimer* Timer1;         // blink timer of the finale
+    PictureBox* Picture3;                          // empty picture for clearing the row, hidden
+    PictureBox* Picture4;                          // decoration; nullptr where the topic has none
+    QTimer* Timer1;                                // blink timer of the finale
 
     QMenu* gra;
     QAction* powrot;

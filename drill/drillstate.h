@@ -6,11 +6,11 @@
 // Field names follow the design so the screen's steps read like it.
 struct DrillState
 {
-    qint16 x = 0;  // left number of the current problem
-    qint16 y = 0;  // right number of the current problem
-    qint16 z = 0;  // the result the typed answer must equal
-    qint16 i = 0;  // correct answers in this game, 0 to 10; also the next empty slot
-    qint64 k = 0;  // wrong answers in this game; wide so that it never wraps
+    qint16 x = 0;               // left number of the current problem
+    qint16 y = 0;               // right number of the current problem
+    qint16 z = 0;               // the result the typed answer must equal
+    qint16 i = 0;               // correct answers in this game, 0 to 10; also the next empty slot
+    qint64 k = 0;               // wrong answers in this game; wide so that it never wraps
     float scorePercent = 0.0f;  // written and read only when the game ends
 };
 

@@ -30,7 +30,7 @@ Problem make(int x, int y, int z)
     return {qint16(x), qint16(y), qint16(z)};
 }
 
-} // namespace
+}  // namespace
 
 Problem drawProblem(Operation operation, RandomSource& random)
 {

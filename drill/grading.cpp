@@ -21,7 +21,7 @@ QString wrongCount(qint64 k)
     return QStringLiteral("Złych:  ") + numberText(k);
 }
 
-} // namespace feedback
+}  // namespace feedback
 
 float scorePercentFor(qint16 i, qint64 k)
 {

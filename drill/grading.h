@@ -18,7 +18,7 @@ QString correctCount(qint64 i);
 // "Złych:  " followed by the number text of the wrong answers.
 QString wrongCount(qint64 k);
 
-} // namespace feedback
+}  // namespace feedback
 
 // Share of correct answers in per cent: i * 100 as a 16-bit product, divided in double
 // precision by i + k, stored in single precision.

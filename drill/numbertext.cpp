@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string>
 #include <limits>
 #include <optional>
+#include <string>
 
 QString numberText(qint64 n)
 {
@@ -120,7 +120,7 @@ Magnitude magnitudeOf(const Spelling& s)
     return Magnitude::Moderate;
 }
 
-} // namespace
+}  // namespace
 
 bool isNumeric(const QString& text)
 {
@@ -149,7 +149,8 @@ Answer parseAnswer(const QString& text)
     double value = 0.0;
     std::from_chars(spelled.data(), spelled.data() + spelled.size(), value);
     const double rounded = roundHalfEven(s->negative ? -value : value);
-    if (rounded < std::numeric_limits<qint16>::min() || rounded > std::numeric_limits<qint16>::max())
+    if (rounded < std::numeric_limits<qint16>::min() ||
+        rounded > std::numeric_limits<qint16>::max())
         return {Answer::Kind::DoesNotFit, 0};
     return {Answer::Kind::Fits, static_cast<qint16>(rounded)};
 }

@@ -48,6 +48,7 @@ TopicDescription dodawanie()
     t.clientHeight = 6090;
     t.border = Form::Border::Sizable;
     t.icon = QStringLiteral(":/assets/dodawanie.ico");
+    // clang-format off
     t.controls = {
         // control       left, top, width, height      back              text                font         alignment
         {C::Label1,   {240, 1560, 1215, 735},   kPeach,           kSystem,            bold(24),    kCentre},
@@ -71,6 +72,7 @@ TopicDescription dodawanie()
         {C::Picture4, {5760, 120, 1575, 1335}, kLavender, false, false,
          QStringLiteral(":/assets/dodawanie-decoration.gif"), false},
     };
+    // clang-format on
     t.tabOrder = slotsThen({C::Command1, C::Text1, C::Command2}, {C::Picture4});
     t.signName = QStringLiteral("plus");
     t.rewardName = QStringLiteral("czerwone serce");
@@ -94,6 +96,7 @@ TopicDescription odejmowanie()
     t.border = Form::Border::Sizable;
     t.icon = QStringLiteral(":/assets/odejmowanie.ico");
     t.backgroundPicture = QStringLiteral(":/assets/odejmowanie-background.gif");
+    // clang-format off
     t.controls = {
         {C::Label1,   {600, 1680, 1095, 735},   kPink,            kSystem,            bold(24),    kCentre},
         {C::Label6,   {2040, 1680, 375, 495},   kLavender,        kSystem,            bold(24),    kCentre},
@@ -114,6 +117,7 @@ TopicDescription odejmowanie()
          QStringLiteral(":/assets/rachuski.ico"), true},
         {C::Picture3, {4920, 2880, 855, 735}, kLavender, false, true, {}, false},
     };
+    // clang-format on
     t.tabOrder = slotsThen({C::Text1}, {C::Command2, C::Command1});
     t.signName = QStringLiteral("minus");
     t.rewardName = QStringLiteral("wesołe zwierzątko z długimi uszami");
@@ -135,6 +139,7 @@ TopicDescription mnozenie()
     t.clientHeight = 5835;
     t.border = Form::Border::FixedSingle;
     t.icon = QStringLiteral(":/assets/mnozenie.ico");
+    // clang-format off
     t.controls = {
         {C::Label1,   {600, 1320, 975, 735},    kLightYellow,     kSystem,            bold(24),    kLeft},
         {C::Label6,   {1800, 1560, 495, 495},   kLavender,        kSystem,            bold(17.25), kCentre},
@@ -157,6 +162,7 @@ TopicDescription mnozenie()
         {C::Picture4, {5520, 0, 1815, 1335}, kLavender, false, false,
          QStringLiteral(":/assets/mnozenie-decoration.gif"), false},
     };
+    // clang-format on
     t.tabOrder = slotsThen({C::Command1, C::Command2, C::Text1}, {C::Picture4});
     t.signName = QStringLiteral("razy");
     t.rewardName = QStringLiteral("uśmiechnięta buźka");
@@ -179,6 +185,7 @@ TopicDescription dzielenie()
     t.clientHeight = 6090;
     t.border = Form::Border::SizableWithMaximize;
     t.icon = QStringLiteral(":/assets/dzielenie.ico");
+    // clang-format off
     t.controls = {
         {C::Label1,   {600, 1440, 975, 735},    kPink,            kSystem,            bold(24),    kCentre},
         {C::Label6,   {1920, 1440, 255, 495},   kLavender,        kSystem,            bold(24),    kLeft},
@@ -201,6 +208,7 @@ TopicDescription dzielenie()
         {C::Picture4, {5520, 240, 1335, 1095}, kLavender, false, false,
          QStringLiteral(":/assets/dzielenie-decoration.gif"), false},
     };
+    // clang-format on
     t.tabOrder = slotsThen({C::Command1, C::Command2, C::Text1}, {C::Picture4});
     t.signName = QStringLiteral("podzielić przez");
     t.rewardName = QStringLiteral("wznoszący się samolot");
@@ -208,12 +216,11 @@ TopicDescription dzielenie()
     return t;
 }
 
-} // namespace
+}  // namespace
 
 const TopicDescription& topic(Operation operation)
 {
-    static const TopicDescription topics[] = {dodawanie(), odejmowanie(), mnozenie(),
-                                              dzielenie()};
+    static const TopicDescription topics[] = {dodawanie(), odejmowanie(), mnozenie(), dzielenie()};
     return topics[int(operation)];
 }
 

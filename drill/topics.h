@@ -12,8 +12,21 @@
 
 // The controls of a drill screen, by their names in the design.
 enum class DrillControl {
-    Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9,
-    Text1, Command1, Command2, Picture1, Picture3, Picture4,
+    Label1,
+    Label2,
+    Label3,
+    Label4,
+    Label5,
+    Label6,
+    Label7,
+    Label8,
+    Label9,
+    Text1,
+    Command1,
+    Command2,
+    Picture1,
+    Picture3,
+    Picture4,
     Slots,  // Picture2(0) to Picture2(9), as one entry of a tab order
 };
 
@@ -47,21 +60,21 @@ struct PictureRow
     std::optional<QRgb> back;  // none: the system's back colour
     bool sizedToPicture = false;
     bool framed = true;
-    QString picture;          // resource path; empty for none
-    bool iconImage = false;   // drawn as a 32 x 32 icon image
+    QString picture;         // resource path; empty for none
+    bool iconImage = false;  // drawn as a 32 x 32 icon image
 };
 
 struct TopicDescription
 {
-    QString name;            // also the window's object name
+    QString name;  // also the window's object name
     Operation operation;
-    QString caption;         // window caption
-    QString sign;            // caption of Label6
-    QString operatorText;    // sign in the "Źle bo" line, after one blank
+    QString caption;       // window caption
+    QString sign;          // caption of Label6
+    QString operatorText;  // sign in the "Źle bo" line, after one blank
     int timerPeriodMs;
-    QString gameMenu;        // "Gra" or "gra"
-    QString programMenu;     // "Program" or "program"
-    int clientWidth;         // twips
+    QString gameMenu;     // "Gra" or "gra"
+    QString programMenu;  // "Program" or "program"
+    int clientWidth;      // twips
     int clientHeight;
     Form::Border border;
     QString icon;

@@ -25,8 +25,7 @@ AboutBox::PlatformFactory& platformFactory()
 class LineControl : public QWidget
 {
 public:
-    LineControl(const QString& name, int x1, int x2, int y, QRgb colour, int width,
-                QWidget* parent)
+    LineControl(const QString& name, int x1, int x2, int y, QRgb colour, int width, QWidget* parent)
         : QWidget(parent), m_colour(colour)
     {
         setObjectName(name);
@@ -52,6 +51,7 @@ Label* makeLabel(const QString& name, const QString& caption, const TwipsRect& p
 }
 
 // What a screen reader says of the About box; the buttons' captions are not Polish.
+// clang-format off
 QList<accessibletexts::Row> accessibleRows()
 {
     return {
@@ -65,8 +65,9 @@ QList<accessibletexts::Row> accessibleRows()
         {QStringLiteral("lblDisclaimer"), {}, QStringLiteral("Uwagi o programie")},
     };
 }
+// clang-format on
 
-} // namespace
+}  // namespace
 
 AboutBox::AboutBox(QWidget* parent) : Form(screenames::kAbout, parent)
 {
@@ -91,8 +92,8 @@ AboutBox::AboutBox(QWidget* parent) : Form(screenames::kAbout, parent)
                                {1890, 1125, 3045, 1170}, black, client());
     lblTitle = makeLabel(QStringLiteral("lblTitle"), QStringLiteral("Tytuł programu:"),
                          {1200, 120, 3765, 240}, black, client());
-    Line1_0 = new LineControl(QStringLiteral("Line1(0)"), 105, 5654, 2460,
-                              design::bgr(0x00FFFFFF), 2, client());
+    Line1_0 = new LineControl(QStringLiteral("Line1(0)"), 105, 5654, 2460, design::bgr(0x00FFFFFF),
+                              2, client());
     lblVersion = makeLabel(QStringLiteral("lblVersion"), QStringLiteral("Wersja"),
                            {1290, 780, 3645, 225}, std::nullopt, client());
     lblDisclaimer = makeLabel(QStringLiteral("lblDisclaimer"), QStringLiteral("Uwaga..."),

@@ -17,8 +17,8 @@ HelpScreen::HelpScreen(QWidget* parent) : Form(screenames::kHelp, parent)
     look.font = design::FontSpec{9.75, false, false};
     look.alignment = Qt::AlignLeft;
     look.frame = true;
-    Label1 = new Label(QStringLiteral("Label1"), helpText(), {240, 120, 4455, 3015}, look,
-                       client());
+    Label1 =
+        new Label(QStringLiteral("Label1"), helpText(), {240, 120, 4455, 3015}, look, client());
 
     // Lies above the label and overlaps its lower edge by one pixel; neither default nor
     // cancel button, so only Enter or Space on it closes the screen.
@@ -26,11 +26,12 @@ HelpScreen::HelpScreen(QWidget* parent) : Form(screenames::kHelp, parent)
                           {2040, 3120, 975, 375}, std::nullopt, client());
     connect(Command1, &QPushButton::clicked, this, &HelpScreen::Command1_Click);
 
-    accessibletexts::apply(this, {
-        {{}, QStringLiteral("rachuśki: opis programu")},
-        {QStringLiteral("Label1"), {}, QStringLiteral("Opis programu i jego obsługi")},
-        {QStringLiteral("Command1"), {}, QStringLiteral("Zamyka opis programu")},
-    });
+    accessibletexts::apply(
+        this, {
+                  {{}, QStringLiteral("rachuśki: opis programu")},
+                  {QStringLiteral("Label1"), {}, QStringLiteral("Opis programu i jego obsługi")},
+                  {QStringLiteral("Command1"), {}, QStringLiteral("Zamyka opis programu")},
+              });
 
     setTabOrderList({Command1});
     setBorder(Border::Sizable);

@@ -13,4 +13,4 @@ void registerScreens(Screens& screens)
     screens.registerScreen(screenames::kAbout, [] { return new AboutBox; });
 }
 
-} // namespace info
+}  // namespace info

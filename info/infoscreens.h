@@ -6,4 +6,4 @@ class Screens;
 namespace info {
 // Makes "pomoc" and "frmAbout" known to the show operation.
 void registerScreens(Screens& screens);
-} // namespace info
+}  // namespace info

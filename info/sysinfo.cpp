@@ -10,7 +10,8 @@ namespace {
 
 // Closes an open key on every way out of GetKeyValue, the error of a
 // zero-size value included, so no lookup leaves a key open.
-class KeyCloser {
+class KeyCloser
+{
 public:
     KeyCloser(RegistryPlatform& platform, KeyHandle key) : platform_(platform), key_(key) {}
     KeyCloser(const KeyCloser&) = delete;
@@ -40,8 +41,8 @@ int hexDigitValue(char c)
 std::string formatHexNumber(const std::string& text)
 {
     constexpr std::string_view prefix = "&h";
-    if (text.size() <= prefix.size() || text.size() > prefix.size() + 16
-        || std::string_view(text).substr(0, prefix.size()) != prefix)
+    if (text.size() <= prefix.size() || text.size() > prefix.size() + 16 ||
+        std::string_view(text).substr(0, prefix.size()) != prefix)
         return text;
     std::uint64_t value = 0;
     for (std::size_t i = prefix.size(); i < text.size(); ++i) {
@@ -94,8 +95,9 @@ bool GetKeyValue(RegistryPlatform& platform, std::int32_t KeyRoot, const std::st
     std::uint32_t type = 0;
     // A platform that claims more bytes than the buffer holds cannot have
     // stored them: treat it like a value too long to read.
-    if (platform.RegQueryValueExA(key, SubKeyRef, nullptr, &type, buffer.data(), &size) != kSuccess
-        || size > buffer.size()) {
+    if (platform.RegQueryValueExA(key, SubKeyRef, nullptr, &type, buffer.data(), &size) !=
+            kSuccess ||
+        size > buffer.size()) {
         KeyVal.clear();
         return false;
     }

@@ -43,7 +43,8 @@ inline constexpr const char* kUnavailableMessage = "System Information Is Unavai
 
 // Raised by a lookup or a start that cannot go on; StartSysInfo turns it
 // into "unavailable".
-class SysInfoError : public std::runtime_error {
+class SysInfoError : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };
@@ -51,7 +52,8 @@ public:
 // The operations the launcher needs from the system. The three registry
 // calls keep the Windows ANSI functions' arguments and return codes:
 // 0 is success, any other code a failure.
-class RegistryPlatform {
+class RegistryPlatform
+{
 public:
     virtual ~RegistryPlatform() = default;
 
@@ -59,8 +61,9 @@ public:
                                std::uint32_t samDesired, KeyHandle* result) = 0;
     // `reserved` is always null. `size` holds the buffer's size on entry and
     // the number of bytes stored on return.
-    virtual long RegQueryValueExA(KeyHandle key, const std::string& valueName, std::uint32_t* reserved,
-                                  std::uint32_t* type, unsigned char* data, std::uint32_t* size) = 0;
+    virtual long RegQueryValueExA(KeyHandle key, const std::string& valueName,
+                                  std::uint32_t* reserved, std::uint32_t* type, unsigned char* data,
+                                  std::uint32_t* size) = 0;
     virtual long RegCloseKey(KeyHandle key) = 0;
 
     // Whether an ordinary file of that path exists: not hidden, not a system

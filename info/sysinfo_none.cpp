@@ -8,15 +8,17 @@ namespace {
 
 constexpr long kFileNotFound = 2;  // the registry's code for a missing key
 
-class NoRegistryPlatform final : public RegistryPlatform {
+class NoRegistryPlatform final : public RegistryPlatform
+{
 public:
-    long RegOpenKeyExA(std::int32_t, const std::string&, std::uint32_t, std::uint32_t, KeyHandle*) override
+    long RegOpenKeyExA(std::int32_t, const std::string&, std::uint32_t, std::uint32_t,
+                       KeyHandle*) override
     {
         return kFileNotFound;
     }
 
-    long RegQueryValueExA(KeyHandle, const std::string&, std::uint32_t*, std::uint32_t*, unsigned char*,
-                          std::uint32_t*) override
+    long RegQueryValueExA(KeyHandle, const std::string&, std::uint32_t*, std::uint32_t*,
+                          unsigned char*, std::uint32_t*) override
     {
         return kFileNotFound;
     }

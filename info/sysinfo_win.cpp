@@ -17,7 +17,8 @@ HKEY toHkey(KeyHandle key)
     return reinterpret_cast<HKEY>(key);
 }
 
-class WindowsRegistryPlatform final : public RegistryPlatform {
+class WindowsRegistryPlatform final : public RegistryPlatform
+{
 public:
     long RegOpenKeyExA(std::int32_t root, const std::string& subKey, std::uint32_t options,
                        std::uint32_t samDesired, KeyHandle* result) override
@@ -37,8 +38,9 @@ public:
     {
         DWORD winType = 0;
         DWORD winSize = *size;
-        const LONG rc = ::RegQueryValueExA(toHkey(key), valueName.c_str(), reinterpret_cast<LPDWORD>(reserved),
-                                           &winType, data, &winSize);
+        const LONG rc =
+            ::RegQueryValueExA(toHkey(key), valueName.c_str(), reinterpret_cast<LPDWORD>(reserved),
+                               &winType, data, &winSize);
         *type = winType;
         *size = winSize;
         return rc;
@@ -51,7 +53,8 @@ public:
         const DWORD attributes = ::GetFileAttributesA(path.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES)
             return false;
-        return (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY)) == 0;
+        return (attributes &
+                (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY)) == 0;
     }
 
     bool startProgram(const std::string& path) override
@@ -68,8 +71,8 @@ public:
         startup.dwFlags = STARTF_USESHOWWINDOW;
         startup.wShowWindow = SW_SHOWNORMAL;
         PROCESS_INFORMATION process{};
-        if (!::CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                              &startup, &process))
+        if (!::CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                              nullptr, &startup, &process))
             return false;
         // Not waiting: the tool runs on by itself.
         ::CloseHandle(process.hThread);

@@ -13,8 +13,9 @@ void FakeRegistry::setValue(const std::string& key, const std::string& name, Val
     keys_[key][name] = std::move(value);
 }
 
-long FakeRegistry::RegOpenKeyExA(std::int32_t root, const std::string& subKey, std::uint32_t options,
-                                 std::uint32_t samDesired, sysinfo::KeyHandle* result)
+long FakeRegistry::RegOpenKeyExA(std::int32_t root, const std::string& subKey,
+                                 std::uint32_t options, std::uint32_t samDesired,
+                                 sysinfo::KeyHandle* result)
 {
     openedKeys.push_back(subKey);
     if (options != sysinfo::kOpenOptions || samDesired != sysinfo::kAccessMask || !result) {
@@ -29,8 +30,8 @@ long FakeRegistry::RegOpenKeyExA(std::int32_t root, const std::string& subKey, s
 }
 
 long FakeRegistry::RegQueryValueExA(sysinfo::KeyHandle key, const std::string& valueName,
-                                    std::uint32_t* reserved, std::uint32_t* type, unsigned char* data,
-                                    std::uint32_t* size)
+                                    std::uint32_t* reserved, std::uint32_t* type,
+                                    unsigned char* data, std::uint32_t* size)
 {
     const auto handle = handles_.find(key);
     if (handle == handles_.end()) {
@@ -38,8 +39,8 @@ long FakeRegistry::RegQueryValueExA(sysinfo::KeyHandle key, const std::string& v
         return kInvalidHandle;
     }
     // The lookups always pass a full, zeroed buffer of the agreed size.
-    if (reserved || !type || !data || !size || *size != sysinfo::kValueBufferSize
-        || std::any_of(data, data + *size, [](unsigned char b) { return b != 0; })) {
+    if (reserved || !type || !data || !size || *size != sysinfo::kValueBufferSize ||
+        std::any_of(data, data + *size, [](unsigned char b) { return b != 0; })) {
         ++badCalls;
         return kInvalidParameter;
     }

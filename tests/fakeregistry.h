@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-class FakeRegistry final : public sysinfo::RegistryPlatform {
+class FakeRegistry final : public sysinfo::RegistryPlatform
+{
 public:
     // Return codes as the Windows registry gives them.
     static constexpr long kNotFound = 2;
@@ -18,7 +19,8 @@ public:
     static constexpr long kInvalidParameter = 87;
     static constexpr long kMoreData = 234;
 
-    struct Value {
+    struct Value
+    {
         std::uint32_t type = sysinfo::kTypeText;
         std::string bytes;  // stored exactly; a text's closing zero only if put here
         // When set, the query claims success with this size whatever it
@@ -42,8 +44,9 @@ public:
 
     long RegOpenKeyExA(std::int32_t root, const std::string& subKey, std::uint32_t options,
                        std::uint32_t samDesired, sysinfo::KeyHandle* result) override;
-    long RegQueryValueExA(sysinfo::KeyHandle key, const std::string& valueName, std::uint32_t* reserved,
-                          std::uint32_t* type, unsigned char* data, std::uint32_t* size) override;
+    long RegQueryValueExA(sysinfo::KeyHandle key, const std::string& valueName,
+                          std::uint32_t* reserved, std::uint32_t* type, unsigned char* data,
+                          std::uint32_t* size) override;
     long RegCloseKey(sysinfo::KeyHandle key) override;
     bool isOrdinaryFile(const std::string& path) override;
     bool startProgram(const std::string& path) override;

@@ -40,8 +40,7 @@ struct ScreenFixture
         quits = 0;
     }
 
-    template <typename T = Form>
-    T* show(const QString& name)
+    template <typename T = Form> T* show(const QString& name)
     {
         Form* form = Screens::instance().show(name);
         if (!form || !QTest::qWaitForWindowActive(form))

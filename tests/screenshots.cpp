@@ -26,7 +26,7 @@ bool save(QWidget* w, const QDir& dir, const QString& name)
     return ok;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

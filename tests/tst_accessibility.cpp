@@ -1,8 +1,8 @@
 // What a screen reader finds on every screen, walked through the accessibility interfaces.
 #include "label.h"
 #include "picturebox.h"
-#include "screenfixture.h"
 #include "screenames.h"
+#include "screenfixture.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -44,7 +44,7 @@ QHash<QString, Seen> walkWindow(QWidget* window)
     return seen;
 }
 
-} // namespace
+}  // namespace
 
 class TestAccessibility : public QObject
 {
@@ -67,9 +67,9 @@ private:
 void TestAccessibility::everyControlIsNamed_data()
 {
     QTest::addColumn<QString>("screen");
-    for (const QString& name : {screenames::kStart, screenames::kDodawanie,
-                                screenames::kOdejmowanie, screenames::kMnozenie,
-                                screenames::kDzielenie, screenames::kHelp, screenames::kAbout})
+    for (const QString& name :
+         {screenames::kStart, screenames::kDodawanie, screenames::kOdejmowanie,
+          screenames::kMnozenie, screenames::kDzielenie, screenames::kHelp, screenames::kAbout})
         QTest::newRow(qPrintable(name)) << name;
 }
 
@@ -128,60 +128,89 @@ void TestAccessibility::namesAndDescriptions_data()
     QTest::addColumn<QString>("description");
 
     const QString start = screenames::kStart;
-    QTest::newRow("start: window") << start << "" << "rachuśki: menu główne"
+    QTest::newRow("start: window") << start << ""
+                                   << "rachuśki: menu główne"
                                    << "Wybierz jeden z czterech tematów ćwiczeń";
-    QTest::newRow("start: title") << start << "Label3" << "" << "Tytuł programu";
-    QTest::newRow("start: tile") << start << "Label2" << ""
+    QTest::newRow("start: title") << start << "Label3"
+                                  << ""
+                                  << "Tytuł programu";
+    QTest::newRow("start: tile") << start << "Label2"
+                                 << ""
                                  << "Temat: kliknij, aby ćwiczyć dodawanie";
     QTest::newRow("start: arrow") << start << "Picture5"
-                                  << "Strzałka do tematu dzielenie" << "";
+                                  << "Strzałka do tematu dzielenie"
+                                  << "";
 
     for (const QString& drill : {screenames::kDodawanie, screenames::kMnozenie}) {
         const QByteArray tag = drill.toLatin1() + ": ";
-        QTest::newRow(tag + "first operand") << drill << "Label1" << ""
+        QTest::newRow(tag + "first operand") << drill << "Label1"
+                                             << ""
                                              << "Pierwsza liczba działania";
-        QTest::newRow(tag + "second operand") << drill << "Label2" << ""
+        QTest::newRow(tag + "second operand") << drill << "Label2"
+                                              << ""
                                               << "Druga liczba działania";
-        QTest::newRow(tag + "feedback") << drill << "Label3" << ""
+        QTest::newRow(tag + "feedback") << drill << "Label3"
+                                        << ""
                                         << "Ocena odpowiedzi, a na końcu gry ocena szkolna";
-        QTest::newRow(tag + "correct count") << drill << "Label4" << ""
+        QTest::newRow(tag + "correct count") << drill << "Label4"
+                                             << ""
                                              << "Liczba dobrych odpowiedzi";
-        QTest::newRow(tag + "wrong count") << drill << "Label5" << ""
+        QTest::newRow(tag + "wrong count") << drill << "Label5"
+                                           << ""
                                            << "Liczba złych odpowiedzi";
-        QTest::newRow(tag + "answer box") << drill << "Text1" << "Wynik"
+        QTest::newRow(tag + "answer box") << drill << "Text1"
+                                          << "Wynik"
                                           << "Wpisz wynik działania i naciśnij Enter";
-        QTest::newRow(tag + "ask") << drill << "Command1" << "zadaj przykład"
+        QTest::newRow(tag + "ask") << drill << "Command1"
+                                   << "zadaj przykład"
                                    << "Pokazuje nowe działanie";
-        QTest::newRow(tag + "check") << drill << "Command2" << "sprawdź"
+        QTest::newRow(tag + "check") << drill << "Command2"
+                                     << "sprawdź"
                                      << "Sprawdza wpisany wynik";
     }
     QTest::newRow("mnozenie: window") << QString(screenames::kMnozenie) << ""
-                                      << "rachuśki: tabliczka mnożenia" << "";
+                                      << "rachuśki: tabliczka mnożenia"
+                                      << "";
     QTest::newRow("mnozenie: sign read out") << QString(screenames::kMnozenie) << "Label6"
-                                             << "*" << "Znak działania: razy";
+                                             << "*"
+                                             << "Znak działania: razy";
     QTest::newRow("dzielenie: sign read out") << QString(screenames::kDzielenie) << "Label6"
-                                              << ":" << "Znak działania: podzielić przez";
+                                              << ":"
+                                              << "Znak działania: podzielić przez";
     QTest::newRow("dodawanie: decoration") << QString(screenames::kDodawanie) << "Picture4"
-                                           << "Obrazek: siedzący biały piesek" << "";
+                                           << "Obrazek: siedzący biały piesek"
+                                           << "";
     QTest::newRow("dzielenie: decoration") << QString(screenames::kDzielenie) << "Picture4"
-                                           << "Obrazek: lecący trzmiel" << "";
+                                           << "Obrazek: lecący trzmiel"
+                                           << "";
 
     QTest::newRow("pomoc: window") << QString(screenames::kHelp) << ""
-                                   << "rachuśki: opis programu" << "";
-    QTest::newRow("pomoc: text") << QString(screenames::kHelp) << "Label1" << ""
+                                   << "rachuśki: opis programu"
+                                   << "";
+    QTest::newRow("pomoc: text") << QString(screenames::kHelp) << "Label1"
+                                 << ""
                                  << "Opis programu i jego obsługi";
-    QTest::newRow("pomoc: close") << QString(screenames::kHelp) << "Command1" << "zamknij"
+    QTest::newRow("pomoc: close") << QString(screenames::kHelp) << "Command1"
+                                  << "zamknij"
                                   << "Zamyka opis programu";
 
     const QString about = screenames::kAbout;
-    QTest::newRow("about: window") << about << "" << "rachuśki: informacje o programie" << "";
-    QTest::newRow("about: OK") << about << "cmdOK" << "OK" << "Zamyka informacje o programie";
+    QTest::newRow("about: window") << about << ""
+                                   << "rachuśki: informacje o programie"
+                                   << "";
+    QTest::newRow("about: OK") << about << "cmdOK"
+                               << "OK"
+                               << "Zamyka informacje o programie";
     QTest::newRow("about: system information, in Polish") << about << "cmdSysInfo"
-                                                         << "Informacje o systemie"
-                                                         << "Uruchamia systemowe narzędzie z "
-                                                            "informacjami o komputerze";
-    QTest::newRow("about: version") << about << "lblVersion" << "Wersja 1.0.0" << "";
-    QTest::newRow("about: title") << about << "lblTitle" << "rachuśki" << "Tytuł programu";
+                                                          << "Informacje o systemie"
+                                                          << "Uruchamia systemowe narzędzie z "
+                                                             "informacjami o komputerze";
+    QTest::newRow("about: version") << about << "lblVersion"
+                                    << "Wersja 1.0.0"
+                                    << "";
+    QTest::newRow("about: title") << about << "lblTitle"
+                                  << "rachuśki"
+                                  << "Tytuł programu";
 }
 
 void TestAccessibility::namesAndDescriptions()
@@ -203,9 +232,7 @@ void TestAccessibility::slotsSayWhetherTheyHoldAReward()
 {
     auto* s = f.show<DrillScreen>(screenames::kDodawanie);
     QVERIFY(s);
-    auto nameOf = [s](int n) {
-        return walkWindow(s).value(slotName(n)).name;
-    };
+    auto nameOf = [s](int n) { return walkWindow(s).value(slotName(n)).name; };
     QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1: puste"));
     QCOMPARE(nameOf(9), QStringLiteral("Miejsce na nagrodę 10: puste"));
 

@@ -28,7 +28,7 @@ QString screenFor(Operation op)
     return topic(op).name;
 }
 
-} // namespace
+}  // namespace
 
 class TestDrillScreen : public QObject
 {
@@ -68,26 +68,33 @@ void TestDrillScreen::keyboardOnlyGame_data()
     QTest::addColumn<QString>("grade");
     // Ten correct answers, two wrong ones and a few texts that are not numbers on the way.
     QTest::newRow("dodawanie") << Operation::Addition
-        << QList<Step>{{23, 45, {"68"}}, {11, 99, {"", "110"}}, {55, 55, {"100"}},
-                       {40, 12, {"52"}}, {30, 30, {"abc", "60"}}, {12, 13, {"25"}},
-                       {50, 50, {"99"}}, {21, 22, {"43"}}, {33, 44, {" 77"}}, {15, 16, {"31"}},
-                       {60, 11, {"71"}}, {70, 29, {"99"}}}
-        << "Nieźle! 4";
+                               << QList<Step>{{23, 45, {"68"}},        {11, 99, {"", "110"}},
+                                              {55, 55, {"100"}},       {40, 12, {"52"}},
+                                              {30, 30, {"abc", "60"}}, {12, 13, {"25"}},
+                                              {50, 50, {"99"}},        {21, 22, {"43"}},
+                                              {33, 44, {" 77"}},       {15, 16, {"31"}},
+                                              {60, 11, {"71"}},        {70, 29, {"99"}}}
+                               << "Nieźle! 4";
     QTest::newRow("odejmowanie") << Operation::Subtraction
-        << QList<Step>{{57, 20, {"37"}}, {101, 1, {"100"}}, {101, 90, {"11"}}, {40, 12, {"28"}},
-                       {30, 5, {"-5"}}, {50, 20, {"30"}}, {60, 11, {"49"}}, {70, 29, {"41"}},
-                       {88, 44, {"44"}}, {99, 9, {"90"}}, {12, 1, {"11"}}}
-        << "Bardzo dobrze! 5";
+                                 << QList<Step>{{57, 20, {"37"}},  {101, 1, {"100"}},
+                                                {101, 90, {"11"}}, {40, 12, {"28"}},
+                                                {30, 5, {"-5"}},   {50, 20, {"30"}},
+                                                {60, 11, {"49"}},  {70, 29, {"41"}},
+                                                {88, 44, {"44"}},  {99, 9, {"90"}},
+                                                {12, 1, {"11"}}}
+                                 << "Bardzo dobrze! 5";
     QTest::newRow("mnozenie") << Operation::Multiplication
-        << QList<Step>{{7, 8, {"56"}}, {11, 0, {"0"}}, {1, 10, {"10"}}, {9, 7, {"6,2"}},
-                       {3, 3, {"9,4"}}, {4, 5, {"20"}}, {6, 6, {"36"}}, {2, 9, {"18"}},
-                       {11, 10, {"110"}}, {5, 5, {"25"}}, {8, 8, {"64"}}}
-        << "Bardzo dobrze! 5";
+                              << QList<Step>{{7, 8, {"56"}},  {11, 0, {"0"}},  {1, 10, {"10"}},
+                                             {9, 7, {"6,2"}}, {3, 3, {"9,4"}}, {4, 5, {"20"}},
+                                             {6, 6, {"36"}},  {2, 9, {"18"}},  {11, 10, {"110"}},
+                                             {5, 5, {"25"}},  {8, 8, {"64"}}}
+                              << "Bardzo dobrze! 5";
     QTest::newRow("dzielenie") << Operation::Division
-        << QList<Step>{{56, 8, {"7"}}, {121, 11, {"11"}}, {11, 1, {"11"}}, {11, 11, {"1"}},
-                       {20, 4, {"5"}}, {30, 5, {"6"}}, {40, 8, {"5"}}, {12, 2, {"6"}},
-                       {18, 3, {"6"}}, {24, 6, {"4"}}}
-        << "Świetnie! 6";
+                               << QList<Step>{{56, 8, {"7"}},  {121, 11, {"11"}}, {11, 1, {"11"}},
+                                              {11, 11, {"1"}}, {20, 4, {"5"}},    {30, 5, {"6"}},
+                                              {40, 8, {"5"}},  {12, 2, {"6"}},    {18, 3, {"6"}},
+                                              {24, 6, {"4"}}}
+                               << "Świetnie! 6";
 }
 
 void TestDrillScreen::keyboardOnlyGame()
@@ -336,9 +343,9 @@ void TestDrillScreen::finaleAndNewGame()
         QVERIFY(slot->isVisible());
         QVERIFY(slot->picture().isNull());
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{s->Label1, s->Label2, s->Label3, s->Label6,
-                                                      s->Label7, s->Text1, s->Command1,
-                                                      s->Command2})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{s->Label1, s->Label2, s->Label3, s->Label6, s->Label7,
+                                         s->Text1, s->Command1, s->Command2})
         QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
     QVERIFY(s->Label3->text().isEmpty());
     QVERIFY(s->Label4->text().isEmpty());
@@ -394,8 +401,8 @@ void TestDrillScreen::showsEachScreenOnce()
 
     // Clicks on the title, the prompt, the menu picture and the arrows do nothing.
     const int open = Screens::instance().openScreens().size();
-    for (QWidget* w : std::initializer_list<QWidget*>{start->Label3, start->Label4,
-                                                      start->Picture1, start->Picture2})
+    for (QWidget* w : std::initializer_list<QWidget*>{start->Label3, start->Label4, start->Picture1,
+                                                      start->Picture2})
         QTest::mouseClick(w, Qt::LeftButton);
     QCOMPARE(Screens::instance().openScreens().size(), open);
 }

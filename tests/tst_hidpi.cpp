@@ -3,8 +3,8 @@
 // shows its designed pixels at 1 and its 2x rendering at 2, at the same logical size.
 #include "aboutbox.h"
 #include "picturebox.h"
-#include "screenfixture.h"
 #include "screenames.h"
+#include "screenfixture.h"
 #include "startscreen.h"
 
 #include <QFileInfo>
@@ -56,7 +56,7 @@ QRgb over(QRgb top, QColor back)
                 mix(qBlue(top), back.blue()));
 }
 
-} // namespace
+}  // namespace
 
 class TestHiDpi : public QObject
 {
@@ -86,9 +86,9 @@ void TestHiDpi::runsAtTheIntendedRatio()
 void TestHiDpi::layoutStaysLogical_data()
 {
     QTest::addColumn<QString>("screen");
-    for (const QString& name : {screenames::kStart, screenames::kDodawanie,
-                                screenames::kOdejmowanie, screenames::kMnozenie,
-                                screenames::kDzielenie, screenames::kHelp, screenames::kAbout})
+    for (const QString& name :
+         {screenames::kStart, screenames::kDodawanie, screenames::kOdejmowanie,
+          screenames::kMnozenie, screenames::kDzielenie, screenames::kHelp, screenames::kAbout})
         QTest::newRow(qPrintable(name)) << name;
 }
 
@@ -113,8 +113,8 @@ void TestHiDpi::layoutStaysLogical()
             if (!row.sizedToPicture)
                 continue;
             // Sized to its picture: the designed picture's size, not its 2x rendering's.
-            auto* box = s->findChild<PictureBox*>(
-                row.control == DrillControl::Picture1 ? QStringLiteral("Picture1")
+            auto* box = s->findChild<PictureBox*>(row.control == DrillControl::Picture1
+                                                      ? QStringLiteral("Picture1")
                                                       : QStringLiteral("Picture3"));
             QVERIFY(box);
             QCOMPARE(box->size(), box->picture().size() + QSize(4, 4));
@@ -131,17 +131,16 @@ void TestHiDpi::picturesUseTheirRenderingForTheRatio_data()
 
     QTest::newRow("start: menu picture") << screenames::kStart << "Picture1"
                                          << ":/assets/menu.jpg" << false;
-    QTest::newRow("start: arrow") << screenames::kStart << "Picture2" << ":/assets/arrow.gif"
-                                  << false;
+    QTest::newRow("start: arrow") << screenames::kStart << "Picture2"
+                                  << ":/assets/arrow.gif" << false;
     QTest::newRow("dodawanie: puppy") << screenames::kDodawanie << "Picture4"
                                       << ":/assets/dodawanie-decoration.gif" << false;
     QTest::newRow("dodawanie: heart in a slot") << screenames::kDodawanie << "Picture2(0)"
                                                 << ":/assets/dodawanie-reward.gif" << true;
-    QTest::newRow("odejmowanie: rabbit background") << screenames::kOdejmowanie << "client"
-                                                    << ":/assets/odejmowanie-background.gif"
-                                                    << false;
-    QTest::newRow("odejmowanie: icon image in a slot") << screenames::kOdejmowanie
-                                                       << "Picture2(0)"
+    QTest::newRow("odejmowanie: rabbit background")
+        << screenames::kOdejmowanie << "client"
+        << ":/assets/odejmowanie-background.gif" << false;
+    QTest::newRow("odejmowanie: icon image in a slot") << screenames::kOdejmowanie << "Picture2(0)"
                                                        << ":/assets/rachuski.ico" << true;
     QTest::newRow("mnozenie: tiger") << screenames::kMnozenie << "Picture4"
                                      << ":/assets/mnozenie-decoration.gif" << false;
@@ -151,8 +150,8 @@ void TestHiDpi::picturesUseTheirRenderingForTheRatio_data()
                                     << ":/assets/dzielenie-decoration.gif" << false;
     QTest::newRow("dzielenie: airliner in a slot") << screenames::kDzielenie << "Picture2(0)"
                                                    << ":/assets/dzielenie-reward.ico" << true;
-    QTest::newRow("about: picture") << screenames::kAbout << "picIcon" << ":/assets/about.gif"
-                                    << false;
+    QTest::newRow("about: picture") << screenames::kAbout << "picIcon"
+                                    << ":/assets/about.gif" << false;
 }
 
 void TestHiDpi::picturesUseTheirRenderingForTheRatio()
@@ -172,8 +171,7 @@ void TestHiDpi::picturesUseTheirRenderingForTheRatio()
         QTest::mouseClick(drill->Command2, Qt::LeftButton);
     }
 
-    QWidget* target = box == QLatin1String("client") ? s->client()
-                                                     : s->findChild<QWidget*>(box);
+    QWidget* target = box == QLatin1String("client") ? s->client() : s->findChild<QWidget*>(box);
     QVERIFY(target);
     QRect inner = target->rect();
     QColor back;
@@ -210,12 +208,13 @@ void TestHiDpi::picturesUseTheirRenderingForTheRatio()
             const QRgb want = over(source.pixel(x, y), back);
             const QRgb got = shown.pixel(device);
             if (!sameColour(got, want))
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is #%3, the %4 picture has #%5")
-                                     .arg(x).arg(y)
-                                     .arg(got & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-                                     .arg(ratio > 1 ? QStringLiteral("2x")
-                                                    : QStringLiteral("designed"))
-                                     .arg(want & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
+                QFAIL(qPrintable(
+                    QStringLiteral("pixel %1,%2 is #%3, the %4 picture has #%5")
+                        .arg(x)
+                        .arg(y)
+                        .arg(got & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                        .arg(ratio > 1 ? QStringLiteral("2x") : QStringLiteral("designed"))
+                        .arg(want & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
             ++compared;
         }
     }

@@ -154,8 +154,7 @@ void TestInfo::aboutKeys()
     auto* about = f.show<AboutBox>(QStringLiteral("frmAbout"));
     QVERIFY(about);
     AboutBox::setPlatformFactory([] { return std::make_unique<FakeRegistry>(); });
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
-                    Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     if (closes)
         QTRY_VERIFY(!Screens::instance().find(QStringLiteral("frmAbout")));
     else

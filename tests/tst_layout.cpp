@@ -32,12 +32,13 @@ struct Row
     int left, top, width, height;  // twips
     qint64 back;                   // &H00BBGGRR& or kNone
     qint64 text;
-    double points;                 // 0: no font of its own
+    double points;  // 0: no font of its own
     bool bold;
-    char align;                    // 'L' left, 'C' centred, '-' not checked
+    char align;  // 'L' left, 'C' centred, '-' not checked
     bool visible;
 };
 
+// clang-format off
 QList<Row> rowsFor(const QString& screen)
 {
     const qint64 lav = 0x00FFC0C0, peach = 0x00C0E0FF, pink = 0x00FFC0FF, ly = 0x00C0FFFF;
@@ -128,12 +129,14 @@ QList<Row> rowsFor(const QString& screen)
     };
 }
 
+// clang-format on
+
 int pixelSize(double points)
 {
     return qRound(points * 96 / 72);
 }
 
-} // namespace
+}  // namespace
 
 class TestLayout : public QObject
 {
@@ -171,20 +174,26 @@ void TestLayout::windows_data()
     QTest::addColumn<bool>("fixed");
     QTest::addColumn<bool>("maximize");
     QTest::addColumn<QStringList>("menus");
-    QTest::newRow("start") << "start" << "rachuśki na liczbach naturalnych" << QSize(501, 389)
-                           << true << false << QStringList{"program", "wybierz", "pomoc"};
-    QTest::newRow("dodawanie") << "dodawanie" << "dodawanie" << QSize(499, 406) << false << false
+    QTest::newRow("start") << "start"
+                           << "rachuśki na liczbach naturalnych" << QSize(501, 389) << true << false
+                           << QStringList{"program", "wybierz", "pomoc"};
+    QTest::newRow("dodawanie") << "dodawanie"
+                               << "dodawanie" << QSize(499, 406) << false << false
                                << QStringList{"Gra", "Program"};
-    QTest::newRow("odejmowanie") << "odejmowanie" << "odejmowanie" << QSize(499, 425) << false
-                                 << false << QStringList{"gra", "program"};
-    QTest::newRow("mnozenie") << "mnozenie" << "tabliczka mnożenia" << QSize(501, 389) << true
-                              << false << QStringList{"Gra", "Program"};
-    QTest::newRow("dzielenie") << "dzielenie" << "dzielenie" << QSize(499, 406) << false << true
+    QTest::newRow("odejmowanie") << "odejmowanie"
+                                 << "odejmowanie" << QSize(499, 425) << false << false
+                                 << QStringList{"gra", "program"};
+    QTest::newRow("mnozenie") << "mnozenie"
+                              << "tabliczka mnożenia" << QSize(501, 389) << true << false
+                              << QStringList{"Gra", "Program"};
+    QTest::newRow("dzielenie") << "dzielenie"
+                               << "dzielenie" << QSize(499, 406) << false << true
                                << QStringList{"Gra", "Program"};
-    QTest::newRow("pomoc") << "pomoc" << "opis programu" << QSize(329, 235) << false << false
-                           << QStringList{};
-    QTest::newRow("frmAbout") << "frmAbout" << "informacje rachuśki" << QSize(382, 237) << true
-                              << false << QStringList{};
+    QTest::newRow("pomoc") << "pomoc"
+                           << "opis programu" << QSize(329, 235) << false << false << QStringList{};
+    QTest::newRow("frmAbout") << "frmAbout"
+                              << "informacje rachuśki" << QSize(382, 237) << true << false
+                              << QStringList{};
 }
 
 void TestLayout::windows()
@@ -225,8 +234,8 @@ void TestLayout::controls_data()
         for (const Row& r : rowsFor(QLatin1String(screen))) {
             QTest::addRow("%s %s", screen, r.control)
                 << QString::fromLatin1(screen) << QString::fromLatin1(r.control)
-                << twips(r.left, r.top, r.width, r.height) << r.back << r.text << r.points
-                << r.bold << QChar::fromLatin1(r.align) << r.visible;
+                << twips(r.left, r.top, r.width, r.height) << r.back << r.text << r.points << r.bold
+                << QChar::fromLatin1(r.align) << r.visible;
         }
     }
 }
@@ -262,8 +271,8 @@ void TestLayout::controls()
         const Qt::Alignment h = label->alignment() & Qt::AlignHorizontal_Mask;
         QCOMPARE(h, align == QLatin1Char('L') ? Qt::AlignLeft : Qt::AlignHCenter);
         // Only the topic tiles of the menu have the thin sunken frame.
-        const bool tile = screen == QLatin1String("start") && label->text() != QString() &&
-                          place.left() == 368;
+        const bool tile =
+            screen == QLatin1String("start") && label->text() != QString() && place.left() == 368;
         QCOMPARE(label->frameShape() != QFrame::NoFrame, tile);
     } else if (auto* box = qobject_cast<PictureBox*>(w)) {
         if (back != kNone)
@@ -271,7 +280,8 @@ void TestLayout::controls()
         else
             QCOMPARE(box->backColour(), form->palette().color(QPalette::Button));
         // Menu pictures and the decoration have no frame; every other box has the sunken one.
-        const bool framed = screen != QLatin1String("start") && control != QLatin1String("Picture4");
+        const bool framed =
+            screen != QLatin1String("start") && control != QLatin1String("Picture4");
         QCOMPARE(box->frame() == PictureBox::Frame::Sunken, framed);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         QCOMPARE(edit->maxLength(), 3);
@@ -418,15 +428,14 @@ void TestLayout::slotShowsRewardOverBackColour_data()
     QTest::addColumn<QSize>("inner");
     QTest::addColumn<QSize>("reward");
     QTest::addColumn<bool>("transparent");  // the application icon has no transparent pixel
-    QTest::newRow("dodawanie: all but the lowest 5 rows") << Operation::Addition << QSize(45, 45)
-                                                          << QSize(45, 50) << true;
-    QTest::newRow("odejmowanie: whole") << Operation::Subtraction << QSize(45, 53)
-                                        << QSize(32, 32) << false;
-    QTest::newRow("mnozenie: all but last column and row") << Operation::Multiplication
-                                                            << QSize(29, 29) << QSize(30, 30)
-                                                            << true;
-    QTest::newRow("dzielenie: whole, on blue") << Operation::Division << QSize(45, 45)
-                                               << QSize(32, 32) << true;
+    QTest::newRow("dodawanie: all but the lowest 5 rows")
+        << Operation::Addition << QSize(45, 45) << QSize(45, 50) << true;
+    QTest::newRow("odejmowanie: whole")
+        << Operation::Subtraction << QSize(45, 53) << QSize(32, 32) << false;
+    QTest::newRow("mnozenie: all but last column and row")
+        << Operation::Multiplication << QSize(29, 29) << QSize(30, 30) << true;
+    QTest::newRow("dzielenie: whole, on blue")
+        << Operation::Division << QSize(45, 45) << QSize(32, 32) << true;
 }
 
 void TestLayout::slotShowsRewardOverBackColour()

@@ -114,10 +114,14 @@ void TestRules::generatorBoundaries_data()
     QTest::newRow("addition 11 + 99") << Operation::Addition << 1.0f << 0.99f << 11 << 99 << 110;
     QTest::newRow("addition 99 + 11") << Operation::Addition << top << 0.11f << 99 << 11 << 110;
     QTest::newRow("addition smallest") << Operation::Addition << 0.12f << 0.11f << 11 << 11 << 22;
-    QTest::newRow("subtraction 101 - 1") << Operation::Subtraction << top << 0.0f << 101 << 1 << 100;
-    QTest::newRow("subtraction 101 - 90") << Operation::Subtraction << top << 0.89f << 101 << 90 << 11;
-    QTest::newRow("multiplication 11 * 0") << Operation::Multiplication << top << 0.0f << 11 << 0 << 0;
-    QTest::newRow("multiplication 1 * 10") << Operation::Multiplication << 0.0f << top << 1 << 10 << 10;
+    QTest::newRow("subtraction 101 - 1")
+        << Operation::Subtraction << top << 0.0f << 101 << 1 << 100;
+    QTest::newRow("subtraction 101 - 90")
+        << Operation::Subtraction << top << 0.89f << 101 << 90 << 11;
+    QTest::newRow("multiplication 11 * 0")
+        << Operation::Multiplication << top << 0.0f << 11 << 0 << 0;
+    QTest::newRow("multiplication 1 * 10")
+        << Operation::Multiplication << 0.0f << top << 1 << 10 << 10;
     QTest::newRow("division 121 : 11") << Operation::Division << top << top << 121 << 11 << 11;
     QTest::newRow("division 11 : 1") << Operation::Division << top << 0.0f << 11 << 1 << 11;
     QTest::newRow("division 11 : 11") << Operation::Division << 0.0f << top << 11 << 11 << 1;
@@ -218,10 +222,10 @@ void TestRules::generatorFrequencies()
     QVERIFY2(std::abs(subtraction - 0.4005) < 0.005, qPrintable(QString::number(subtraction)));
 
     QSet<int> products;
-    const double multiplication = acceptance(Operation::Multiplication, &products,
-                                             [](const Problem& p) {
-        QVERIFY(p.x >= 1 && p.x <= 11 && p.y >= 0 && p.y <= 10 && p.x * p.y == p.z);
-    });
+    const double multiplication =
+        acceptance(Operation::Multiplication, &products, [](const Problem& p) {
+            QVERIFY(p.x >= 1 && p.x <= 11 && p.y >= 0 && p.y <= 10 && p.x * p.y == p.z);
+        });
     QCOMPARE(multiplication, 1.0);
     QCOMPARE(products.size(), 53);
 

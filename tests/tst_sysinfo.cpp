@@ -32,7 +32,8 @@ QByteArray raw(std::initializer_list<unsigned char> b)
 
 }  // namespace
 
-class TestSysInfo : public QObject {
+class TestSysInfo : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -70,7 +71,8 @@ void TestSysInfo::startSysInfo_data()
     QTest::newRow("A missing, B directory holds the tool")
         << 0 << none << -1 << b << none << false << toolB << true;
     QTest::newRow("A missing, B directory without the tool")
-        << 0 << none << -1 << QByteArray::fromStdString(kDirWithoutTool) << none << false << none << true;
+        << 0 << none << -1 << QByteArray::fromStdString(kDirWithoutTool) << none << false << none
+        << true;
     QTest::newRow("neither value") << 0 << none << -1 << none << none << false << none << true;
     QTest::newRow("text without closing zero keeps every character")
         << 1 << toolA << -1 << b << none << false << toolA << false;
@@ -88,7 +90,8 @@ void TestSysInfo::startSysInfo_data()
         << 4 << raw({0x78, 0x56, 0x34, 0x12}) << -1 << b << QByteArray("305419896") << false
         << QByteArray("305419896") << false;
     QTest::newRow("zero inside the text: refused, not cut short")
-        << 1 << QByteArray::fromStdString(kToolA + '\0' + "junk") << -1 << b << none << false << none << false;
+        << 1 << QByteArray::fromStdString(kToolA + '\0' + "junk") << -1 << b << none << false
+        << none << false;
     QTest::newRow("start fails: unavailable, B not made")
         << 1 << withZero(kToolA) << -1 << b << none << true << none << false;
     QTest::newRow("B directory holds the tool but the start fails")
@@ -115,7 +118,8 @@ void TestSysInfo::startSysInfo()
         registry.setValue(sysinfo::kKeyMsinfo, sysinfo::kValueMsinfo, value);
     }
     if (!dirB.isNull())
-        registry.setValue(sysinfo::kKeyLocation, sysinfo::kValueLocation, {sysinfo::kTypeText, bytes(dirB) + '\0', {}});
+        registry.setValue(sysinfo::kKeyLocation, sysinfo::kValueLocation,
+                          {sysinfo::kTypeText, bytes(dirB) + '\0', {}});
     registry.files = {kToolA, kToolB};
     if (!extraFile.isEmpty())
         registry.files.insert(bytes(extraFile));
@@ -128,10 +132,10 @@ void TestSysInfo::startSysInfo()
         QCOMPARE(registry.startAttempts.size(), std::size_t(1));
         QCOMPARE(QByteArray::fromStdString(registry.startAttempts.front()), expectedStart);
     }
-    QCOMPARE(QByteArray::fromStdString(registry.openedKeys.front()), QByteArray(sysinfo::kKeyMsinfo));
+    QCOMPARE(QByteArray::fromStdString(registry.openedKeys.front()),
+             QByteArray(sysinfo::kKeyMsinfo));
     const bool lookupB = std::find(registry.openedKeys.begin(), registry.openedKeys.end(),
-                                   std::string(sysinfo::kKeyLocation))
-                         != registry.openedKeys.end();
+                                   std::string(sysinfo::kKeyLocation)) != registry.openedKeys.end();
     QCOMPARE(lookupB, expectLookupB);
     QCOMPARE(registry.keysLeftOpen(), std::size_t(0));
     QCOMPARE(registry.badCalls, 0);
@@ -147,7 +151,8 @@ void TestSysInfo::getKeyValue_data()
 
     QTest::newRow("text replaces KeyVal, closing zero dropped")
         << 1 << QByteArray("abc", 4) << QByteArray("old") << true << QByteArray("abc");
-    QTest::newRow("text of a lone zero is empty") << 1 << QByteArray("", 1) << QByteArray() << true << QByteArray();
+    QTest::newRow("text of a lone zero is empty")
+        << 1 << QByteArray("", 1) << QByteArray() << true << QByteArray();
     QTest::newRow("double word, highest byte set")
         << 4 << raw({0x78, 0x56, 0x34, 0x12}) << QByteArray() << true << QByteArray("305419896");
     QTest::newRow("double word, zero highest byte dropped")
@@ -158,12 +163,14 @@ void TestSysInfo::getKeyValue_data()
         << 4 << raw({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}) << QByteArray() << true
         << QByteArray("18446744073709551615");
     QTest::newRow("nine bytes stay text")
-        << 4 << raw({1, 2, 3, 4, 5, 6, 7, 8, 0xA9}) << QByteArray() << true << QByteArray("&hA90807060504030201");
+        << 4 << raw({1, 2, 3, 4, 5, 6, 7, 8, 0xA9}) << QByteArray() << true
+        << QByteArray("&hA90807060504030201");
     QTest::newRow("double word of a lone zero stays text")
         << 4 << QByteArray("", 1) << QByteArray() << true << QByteArray("&h");
-    QTest::newRow("other type leaves KeyVal") << 3 << QByteArray("xyz") << QByteArray("keep") << true
-                                              << QByteArray("keep");
-    QTest::newRow("missing value empties KeyVal") << 0 << QByteArray() << QByteArray("keep") << false << QByteArray();
+    QTest::newRow("other type leaves KeyVal")
+        << 3 << QByteArray("xyz") << QByteArray("keep") << true << QByteArray("keep");
+    QTest::newRow("missing value empties KeyVal")
+        << 0 << QByteArray() << QByteArray("keep") << false << QByteArray();
 }
 
 void TestSysInfo::getKeyValue()
@@ -193,8 +200,9 @@ void TestSysInfo::zeroSizeValueRaisesAndClosesKey()
     FakeRegistry registry;
     registry.setValue("K", "V", {sysinfo::kTypeText, std::string(), {}});
     std::string keyVal;
-    QVERIFY_THROWS_EXCEPTION(sysinfo::SysInfoError,
-                             sysinfo::GetKeyValue(registry, sysinfo::kLocalMachine, "K", "V", keyVal));
+    QVERIFY_THROWS_EXCEPTION(
+        sysinfo::SysInfoError,
+        sysinfo::GetKeyValue(registry, sysinfo::kLocalMachine, "K", "V", keyVal));
     QCOMPARE(registry.keysLeftOpen(), std::size_t(0));
 }
 

@@ -12,9 +12,9 @@
 #include "numbertext.h"
 #include "picturebox.h"
 #include "program.h"
+#include "quietplatform.h"
 #include "randomsource.h"
 #include "screens.h"
-#include "quietplatform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,8 +34,8 @@
 
 namespace {
 
-const QStringList kScreens = {"start", "dodawanie", "odejmowanie", "mnozenie", "dzielenie",
-                              "pomoc", "frmAbout"};
+const QStringList kScreens = {"start",     "dodawanie", "odejmowanie", "mnozenie",
+                              "dzielenie", "pomoc",     "frmAbout"};
 
 // The program's random source, drawn from the exerciser's seed so a run can be replayed.
 class SeededSource final : public RandomSource
@@ -43,7 +43,11 @@ class SeededSource final : public RandomSource
 public:
     float next() override { return float(m_engine() >> 8) * (1.0f / 16777216.0f); }
     void seedFromClock() override { m_engine.seed(m_seeds()); }
-    void reseed(std::uint32_t seed) { m_seeds.seed(seed); m_engine.seed(seed); }
+    void reseed(std::uint32_t seed)
+    {
+        m_seeds.seed(seed);
+        m_engine.seed(seed);
+    }
 
 private:
     std::mt19937 m_engine;
@@ -100,7 +104,7 @@ public:
     QString what;
 };
 
-} // namespace
+}  // namespace
 
 class Exerciser : public QObject
 {
@@ -184,9 +188,10 @@ void Exerciser::randomActions_data()
     const QByteArray countText = qgetenv("RACHUSKI_ACTIONS");
     const qint64 ciActions = countText.isEmpty() ? 3000 : countText.toLongLong();
     if (!soak.isEmpty()) {
-        const quint32 seed = seedText.isEmpty()
-            ? quint32(std::chrono::system_clock::now().time_since_epoch().count())
-            : seedText.toUInt();
+        const quint32 seed =
+            seedText.isEmpty()
+                ? quint32(std::chrono::system_clock::now().time_since_epoch().count())
+                : seedText.toUInt();
         QTest::newRow("soak") << seed << soak.toLongLong();
     } else if (!seedText.isEmpty()) {
         QTest::newRow("replay") << seedText.toUInt() << ciActions;
@@ -226,8 +231,8 @@ void Exerciser::run(std::uint32_t seed, qint64 actions)
                 afterEnd();
             check();
             if (m_actions && m_actions % 100000 == 0)
-                qInfo("exerciser: %lld actions, %lld ends, %lld finales, %lld s", m_actions,
-                      m_ends, m_finales, qint64(clock.elapsed() / 1000));
+                qInfo("exerciser: %lld actions, %lld ends, %lld finales, %lld s", m_actions, m_ends,
+                      m_finales, qint64(clock.elapsed() / 1000));
         }
     } catch (const Failure& failure) {
         QString trail;
@@ -236,7 +241,9 @@ void Exerciser::run(std::uint32_t seed, qint64 actions)
         Screens::instance().resetForTests();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QFAIL(qPrintable(QStringLiteral("seed %1, action %2: %3\n  last actions:%4")
-                             .arg(seed).arg(m_actions).arg(failure.what, trail)));
+                             .arg(seed)
+                             .arg(m_actions)
+                             .arg(failure.what, trail)));
     }
     qInfo("exerciser: seed %u done: %lld actions, %lld problems asked, %lld correct and %lld wrong "
           "answers, %d messages, %lld screens opened, %lld finales, %lld program ends, %.1f s",
@@ -273,7 +280,8 @@ void Exerciser::afterEnd()
             fail(QStringLiteral("window %1 still shown after the end").arg(form->objectName()));
         for (QTimer* t : form->findChildren<QTimer*>())
             if (t->isActive())
-                fail(QStringLiteral("timer of %1 still running after the end").arg(form->objectName()));
+                fail(QStringLiteral("timer of %1 still running after the end")
+                         .arg(form->objectName()));
     }
     // Nothing may happen any more: a later show is refused.
     if (Screens::instance().show(QStringLiteral("dodawanie")))
@@ -310,8 +318,8 @@ QWidget* Exerciser::focusTarget(QWidget* form) const
 
 QString Exerciser::randomText(int maxLength)
 {
-    static const QString alphabet =
-        QStringLiteral("0123456789012345678901234567890123456789-,.eE+ \tabcxyząęłóźż%$/\u00a0\u066b");
+    static const QString alphabet = QStringLiteral(
+        "0123456789012345678901234567890123456789-,.eE+ \tabcxyząęłóźż%$/\u00a0\u066b");
     QString text;
     const int n = pick(maxLength + 1);
     for (int c = 0; c < n; ++c)
@@ -354,8 +362,8 @@ void Exerciser::clickControl()
     for (QWidget* w : form->findChildren<QWidget*>()) {
         if (!w->isVisible() || w->isWindow())
             continue;
-        if (qobject_cast<QPushButton*>(w) || qobject_cast<Label*>(w) || qobject_cast<QLineEdit*>(w) ||
-            qobject_cast<PictureBox*>(w))
+        if (qobject_cast<QPushButton*>(w) || qobject_cast<Label*>(w) ||
+            qobject_cast<QLineEdit*>(w) || qobject_cast<PictureBox*>(w))
             controls.append(w);
     }
     if (controls.isEmpty())
@@ -365,7 +373,8 @@ void Exerciser::clickControl()
     const bool twice = chance(5);
     log(QStringLiteral("%1 %2.%3 at %4,%5")
             .arg(twice ? "double-click" : "click", form->objectName(), w->objectName())
-            .arg(at.x()).arg(at.y()));
+            .arg(at.x())
+            .arg(at.y()));
     QPointer<QWidget> alive(form);
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     if (twice && alive && alive->isVisible())
@@ -385,19 +394,29 @@ void Exerciser::pressKey()
         const char* name;
     };
     static const Key keys[] = {
-        {Qt::Key_Return, Qt::NoModifier, "Enter"},        {Qt::Key_Return, Qt::NoModifier, "Enter"},
-        {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"}, {Qt::Key_Tab, Qt::NoModifier, "Tab"},
-        {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"}, {Qt::Key_Escape, Qt::NoModifier, "Escape"},
-        {Qt::Key_Space, Qt::NoModifier, "Space"},         {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
-        {Qt::Key_Minus, Qt::NoModifier, "-"},             {Qt::Key_Comma, Qt::NoModifier, ","},
-        {Qt::Key_Period, Qt::NoModifier, "."},            {Qt::Key_E, Qt::NoModifier, "e"},
-        {Qt::Key_A, Qt::NoModifier, "a"},                 {Qt::Key_Z, Qt::NoModifier, "z"},
-        {Qt::Key_Left, Qt::NoModifier, "Left"},           {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+        {Qt::Key_Return, Qt::NoModifier, "Enter"},
+        {Qt::Key_Return, Qt::NoModifier, "Enter"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"},
+        {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+        {Qt::Key_Escape, Qt::NoModifier, "Escape"},
+        {Qt::Key_Space, Qt::NoModifier, "Space"},
+        {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+        {Qt::Key_Minus, Qt::NoModifier, "-"},
+        {Qt::Key_Comma, Qt::NoModifier, ","},
+        {Qt::Key_Period, Qt::NoModifier, "."},
+        {Qt::Key_E, Qt::NoModifier, "e"},
+        {Qt::Key_A, Qt::NoModifier, "a"},
+        {Qt::Key_Z, Qt::NoModifier, "z"},
+        {Qt::Key_Left, Qt::NoModifier, "Left"},
+        {Qt::Key_Delete, Qt::NoModifier, "Delete"},
     };
     QWidget* target = focusTarget(form);
     if (chance(35)) {
         const char digit = char('0' + pick(10));
-        log(QStringLiteral("key %1 to %2.%3").arg(digit).arg(form->objectName(), target->objectName()));
+        log(QStringLiteral("key %1 to %2.%3")
+                .arg(digit)
+                .arg(form->objectName(), target->objectName()));
         QTest::keyClick(target, digit);
         return;
     }
@@ -473,8 +492,8 @@ void Exerciser::openScreen()
         return;
     for (QAction* a : start->findChildren<QAction*>()) {
         static const QHash<QString, QString> byItem = {
-            {"dod", "dodawanie"}, {"odejm", "odejmowanie"}, {"mnoz", "mnozenie"},
-            {"dziel", "dzielenie"}, {"info", "frmAbout"},  {"pom", "pomoc"}};
+            {"dod", "dodawanie"},   {"odejm", "odejmowanie"}, {"mnoz", "mnozenie"},
+            {"dziel", "dzielenie"}, {"info", "frmAbout"},     {"pom", "pomoc"}};
         if (byItem.value(a->objectName()) == name) {
             log(QStringLiteral("menu start.%1 (open %2)").arg(a->objectName(), name));
             a->trigger();
@@ -516,7 +535,8 @@ void Exerciser::answerCorrectly()
     }
     if (s->phase() != DrillPhase::ProblemOpen || !s->Text1->isVisible())
         return;
-    const QString answer = chance(90) ? QString::number(s->state().z) : QString::number(s->state().z + 1);
+    const QString answer =
+        chance(90) ? QString::number(s->state().z) : QString::number(s->state().z + 1);
     log(QStringLiteral("answer %1 on %2").arg(answer, s->objectName()));
     s->activateWindow();
     s->Text1->setFocus(Qt::MouseFocusReason);
@@ -543,7 +563,9 @@ void Exerciser::check()
             fail(QStringLiteral("%1 windows of %2").arg(it.value()).arg(it.key()));
     const QList<Form*> open = Screens::instance().openScreens();
     if (open.size() != shown.size())
-        fail(QStringLiteral("%1 screens registered open, %2 on view").arg(open.size()).arg(shown.size()));
+        fail(QStringLiteral("%1 screens registered open, %2 on view")
+                 .arg(open.size())
+                 .arg(shown.size()));
 
     std::map<const DrillScreen*, Seen> still;
     for (Form* f : open) {
@@ -570,11 +592,15 @@ void Exerciser::checkDrill(DrillScreen* s)
     for (int n = 0; n < kSlotCount; ++n) {
         const bool filled = !s->Picture2[std::size_t(n)]->picture().isNull();
         if (filled != (n < st.i))
-            bad(QStringLiteral("slot %1 %2 with i = %3").arg(n).arg(filled ? "filled" : "empty").arg(st.i));
+            bad(QStringLiteral("slot %1 %2 with i = %3")
+                    .arg(n)
+                    .arg(filled ? "filled" : "empty")
+                    .arg(st.i));
     }
     if ((phase == DrillPhase::Finished) != (st.i == 10))
         bad(QStringLiteral("phase %1 with i = %2").arg(int(phase)).arg(st.i));
-    const QString correct = st.i == 0 ? QString() : QStringLiteral("Dobrych:   ") + numberText(st.i);
+    const QString correct =
+        st.i == 0 ? QString() : QStringLiteral("Dobrych:   ") + numberText(st.i);
     if (s->Label4->text() != correct)
         bad(QStringLiteral("Label4 \"%1\" with i = %2").arg(s->Label4->text()).arg(st.i));
     const QString wrong = st.k == 0 ? QString() : QStringLiteral("Złych:  ") + numberText(st.k);
@@ -593,7 +619,10 @@ void Exerciser::checkDrill(DrillScreen* s)
         bad(QStringLiteral("buttons or answer box shown wrongly"));
     const bool open = phase == DrillPhase::ProblemOpen;
     if (c1->isEnabled() == open || c2->isEnabled() != open)
-        bad(QStringLiteral("buttons enabled %1/%2 in phase %3").arg(c1->isEnabled()).arg(c2->isEnabled()).arg(int(phase)));
+        bad(QStringLiteral("buttons enabled %1/%2 in phase %3")
+                .arg(c1->isEnabled())
+                .arg(c2->isEnabled())
+                .arg(int(phase)));
     if (c1->isDefault() == c2->isDefault() || s->defaultButton() != (c1->isDefault() ? c1 : c2))
         bad(QStringLiteral("not exactly one default button"));
     if (open && s->defaultButton() != c2)
@@ -603,7 +632,9 @@ void Exerciser::checkDrill(DrillScreen* s)
 
     // The finale runs exactly in the finished state.
     if (s->Timer1->isActive() != (phase == DrillPhase::Finished))
-        bad(QStringLiteral("finale timer %1 in phase %2").arg(s->Timer1->isActive()).arg(int(phase)));
+        bad(QStringLiteral("finale timer %1 in phase %2")
+                .arg(s->Timer1->isActive())
+                .arg(int(phase)));
     if (phase == DrillPhase::Finished) {
         if (s->Label3->text() != gradeForWrongAnswers(st.k))
             bad(QStringLiteral("grade \"%1\" with k = %2").arg(s->Label3->text()).arg(st.k));
@@ -639,7 +670,8 @@ void Exerciser::checkDrill(DrillScreen* s)
     } else if (reset) {
         // "nowa": waiting, default button where it was.
         if (phase != DrillPhase::WaitingForProblem || now.defaultButton != before.defaultButton)
-            bad(QStringLiteral("\"nowa\" left phase %1 or moved the default button").arg(int(phase)));
+            bad(QStringLiteral("\"nowa\" left phase %1 or moved the default button")
+                    .arg(int(phase)));
         for (Label* l : {s->Label1, s->Label2, s->Label3})
             if (!l->text().isEmpty())
                 bad(QStringLiteral("%1 not emptied by \"nowa\"").arg(l->objectName()));
@@ -658,7 +690,10 @@ void Exerciser::checkDrill(DrillScreen* s)
         const bool wrongAnswer = st.i == before.i && st.k == before.k + 1;
         if ((!right && !wrongAnswer) || now.defaultButton != c1)
             bad(QStringLiteral("check step went from i=%1 k=%2 to i=%3 k=%4")
-                    .arg(before.i).arg(before.k).arg(st.i).arg(st.k));
+                    .arg(before.i)
+                    .arg(before.k)
+                    .arg(st.i)
+                    .arg(st.k));
         ++(right ? m_correct : m_wrong);
         if (right && s->Label3->text() != QStringLiteral("Dobrze  BRAWO!"))
             bad(QStringLiteral("no praise for a correct answer"));
@@ -677,7 +712,8 @@ void Exerciser::checkDrill(DrillScreen* s)
 int main(int argc, char** argv)
 {
     // A soak runs far longer than Qt Test's watchdog allows one test function by default.
-    if (qEnvironmentVariableIsSet("RACHUSKI_SOAK") && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+    if (qEnvironmentVariableIsSet("RACHUSKI_SOAK") &&
+        !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
         qputenv("QTEST_FUNCTION_TIMEOUT", "604800000");
     QApplication app(argc, argv);
     Exerciser exerciser;

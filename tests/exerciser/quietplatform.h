@@ -2,17 +2,18 @@
 // of those lines would bury the one that matters.
 #pragma once
 
-#include <QtGlobal>
 #include <QString>
+#include <QtGlobal>
 
 inline void quietOffscreenPlatform()
 {
     static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
-                                         const QString& message) {
-        if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
-            return;
-        if (previous)
-            previous(type, context, message);
-    });
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (type == QtWarningMsg &&
+                message.startsWith(QLatin1String("This plugin does not support")))
+                return;
+            if (previous)
+                previous(type, context, message);
+        });
 }

@@ -1,9 +1,9 @@
 // Opening and closing screens leaves nothing behind, and the message box holds the program
 // still without stopping the finales of other screens.
 #include "label.h"
+#include "quietplatform.h"
 #include "screenfixture.h"
 #include "startscreen.h"
-#include "quietplatform.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -30,7 +30,7 @@ int runningTimers()
     return n;
 }
 
-} // namespace
+}  // namespace
 
 class TestLifecycle : public QObject
 {
@@ -198,7 +198,8 @@ void TestLifecycle::messageBoxHoldsTheProgram()
             return qobject_cast<QMessageBox*>(w) && w->isVisible();
         });
         blockedEverything = boxes == 1 && !Screens::instance().find("mnozenie") &&
-                            !Screens::instance().hasEnded() && QApplication::activeModalWidget() == box;
+                            !Screens::instance().hasEnded() &&
+                            QApplication::activeModalWidget() == box;
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         QTest::mouseClick(ok, Qt::LeftButton);
     });

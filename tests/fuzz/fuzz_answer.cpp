@@ -77,7 +77,8 @@ Expected reference(const QString& text)
         exponent = "999999";
     if (exponent.empty())
         exponent = "0";
-    const std::string spelled = m[1].str() + mantissa + "e" + (negativeExponent ? "-" : "") + exponent;
+    const std::string spelled =
+        m[1].str() + mantissa + "e" + (negativeExponent ? "-" : "") + exponent;
     const double v = std::strtod(spelled.c_str(), nullptr);
 
     Expected e;
@@ -93,11 +94,14 @@ Expected reference(const QString& text)
     return e;
 }
 
-[[noreturn]] void fail(const QString& text, const char* what, const Answer& got, const Expected& want)
+[[noreturn]] void fail(const QString& text, const char* what, const Answer& got,
+                       const Expected& want)
 {
-    std::fprintf(stderr, "answer fuzz: %s for \"%s\" (got kind %d value %d, expected numeric %d fits %d value %d)\n",
-                 what, text.toUtf8().constData(), int(got.kind), int(got.value), int(want.numeric),
-                 int(want.fits), want.value);
+    std::fprintf(
+        stderr,
+        "answer fuzz: %s for \"%s\" (got kind %d value %d, expected numeric %d fits %d value %d)\n",
+        what, text.toUtf8().constData(), int(got.kind), int(got.value), int(want.numeric),
+        int(want.fits), want.value);
     std::abort();
 }
 
@@ -121,7 +125,7 @@ QString decode(const std::uint8_t* data, std::size_t size)
     return QString::fromLatin1(bytes, qsizetype(n));
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

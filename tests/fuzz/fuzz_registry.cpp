@@ -89,10 +89,12 @@ public:
         *type = (how & 4) ? m_in.word() : m_in.byte() % 6;
         // How many bytes the registry says it stored: any 32-bit value now and then,
         // usually a length that fits the buffer.
-        std::uint32_t claimed = (how & 8) ? m_in.word() : std::uint32_t(m_in.word() % (sysinfo::kValueBufferSize + 1));
+        std::uint32_t claimed =
+            (how & 8) ? m_in.word() : std::uint32_t(m_in.word() % (sysinfo::kValueBufferSize + 1));
         if (how & 16)
             claimed %= 12;  // short values, double words among them, are the interesting ones
-        const std::size_t stored = m_in.take(data, std::min<std::uint32_t>(claimed, sysinfo::kValueBufferSize));
+        const std::size_t stored =
+            m_in.take(data, std::min<std::uint32_t>(claimed, sysinfo::kValueBufferSize));
         if (claimed <= sysinfo::kValueBufferSize)
             claimed = std::uint32_t(stored);  // a well-behaved registry reports what it stored
         *size = claimed;
@@ -121,7 +123,10 @@ public:
         return sysinfo::kSuccess;
     }
 
-    bool isOrdinaryFile(const std::string&) override { return m_in.byte() & 1; }
+    bool isOrdinaryFile(const std::string&) override
+    {
+        return m_in.byte() & 1;
+    }
 
     bool startProgram(const std::string& path) override
     {
@@ -130,7 +135,10 @@ public:
         return m_in.byte() & 1;
     }
 
-    std::size_t keysOpen() const { return m_open.size(); }
+    std::size_t keysOpen() const
+    {
+        return m_open.size();
+    }
     std::uint32_t m_lastType = 0;
     std::string m_lastBytes;
     std::uint32_t m_lastSize = 0;
@@ -162,12 +170,13 @@ std::string expectedText(const std::string& bytes, std::uint32_t type, const std
         digits += two;
     }
     digits = before + digits;
-    if (digits.empty() || digits.size() > 16 || digits.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos)
+    if (digits.empty() || digits.size() > 16 ||
+        digits.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos)
         return "&h" + digits;
     return std::to_string(std::strtoull(digits.c_str(), nullptr, 16));
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -52,7 +52,8 @@ std::string printable(const std::string& text)
 }
 
 // Passes every call on to the real layer and notes what the launcher asked.
-class Recorder final : public sysinfo::RegistryPlatform {
+class Recorder final : public sysinfo::RegistryPlatform
+{
 public:
     explicit Recorder(sysinfo::RegistryPlatform& real) : real_(real) {}
 
@@ -69,8 +70,9 @@ public:
             ++keysOpen;
         return rc;
     }
-    long RegQueryValueExA(sysinfo::KeyHandle key, const std::string& valueName, std::uint32_t* reserved,
-                          std::uint32_t* type, unsigned char* data, std::uint32_t* size) override
+    long RegQueryValueExA(sysinfo::KeyHandle key, const std::string& valueName,
+                          std::uint32_t* reserved, std::uint32_t* type, unsigned char* data,
+                          std::uint32_t* size) override
     {
         return real_.RegQueryValueExA(key, valueName, reserved, type, data, size);
     }
@@ -103,10 +105,12 @@ private:
 void require(bool ok, const std::string& what)
 {
     if (!ok)
-        throw std::runtime_error("setting up: " + what + " (error " + std::to_string(GetLastError()) + ")");
+        throw std::runtime_error("setting up: " + what + " (error " +
+                                 std::to_string(GetLastError()) + ")");
 }
 
-struct Value {
+struct Value
+{
     DWORD type;
     std::string bytes;
 };
@@ -124,8 +128,8 @@ Value textWithoutZero(const std::string& s)
 void writeValue(const std::string& key, const std::string& name, const Value& value)
 {
     HKEY handle = nullptr;
-    require(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &handle,
-                            nullptr) == ERROR_SUCCESS,
+    require(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                            &handle, nullptr) == ERROR_SUCCESS,
             "create key " + key);
     // For a text whose count leaves out a closing zero that follows it in
     // memory, the system counts that zero in. A byte other than zero after
@@ -141,7 +145,8 @@ void writeValue(const std::string& key, const std::string& name, const Value& va
 void removeValue(const std::string& key, const std::string& name)
 {
     HKEY handle = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_SET_VALUE, &handle) == ERROR_SUCCESS) {
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_SET_VALUE, &handle) ==
+        ERROR_SUCCESS) {
         RegDeleteValueA(handle, name.c_str());
         RegCloseKey(handle);
     }
@@ -190,7 +195,8 @@ bool waitForFile(const std::string& path)
 
 enum class Read { Found, NotFound, Raises };
 
-struct ReadCase {
+struct ReadCase
+{
     const char* name;
     std::string key;
     std::string value;
@@ -212,19 +218,25 @@ void runReadCases(sysinfo::RegistryPlatform& real)
          "C:\\Program Files\\Tool\\tool.exe"},
         {"reg add: empty text is found empty", kRegAddKey, "EmptyText", Read::Found, "keep", ""},
         {"reg add: double word as decimal", kRegAddKey, "Dword", Read::Found, "", "305419896"},
-        {"reg add: small double word as decimal", kRegAddKey, "SmallDword", Read::Found, "", "4660"},
+        {"reg add: small double word as decimal", kRegAddKey, "SmallDword", Read::Found, "",
+         "4660"},
         {"reg add: binary leaves KeyVal", kRegAddKey, "Binary", Read::Found, "keep", "keep"},
         {"reg add: binary of no bytes raises", kRegAddKey, "EmptyBinary", Read::Raises, "keep", ""},
         {"reg add: 1024 bytes with the zero are read", kRegAddKey, "Text1024", Read::Found, "keep",
          std::string(1023, 'a')},
         {"reg add: 1025 bytes are not found", kRegAddKey, "Text1025", Read::NotFound, "keep", ""},
         {"missing value is not found", kRegAddKey, "Nothing", Read::NotFound, "keep", ""},
-        {"missing key is not found", std::string(kRegAddKey) + "\\Nothing", "Text", Read::NotFound, "keep", ""},
-        {"text without closing zero keeps every character", kOwnKey, "NoZero", Read::Found, "keep", "abc"},
-        {"zero inside a text is kept", kOwnKey, "ZeroInside", Read::Found, "keep", std::string("ab\0cd", 5)},
+        {"missing key is not found", std::string(kRegAddKey) + "\\Nothing", "Text", Read::NotFound,
+         "keep", ""},
+        {"text without closing zero keeps every character", kOwnKey, "NoZero", Read::Found, "keep",
+         "abc"},
+        {"zero inside a text is kept", kOwnKey, "ZeroInside", Read::Found, "keep",
+         std::string("ab\0cd", 5)},
         {"text of no bytes raises", kOwnKey, "NoBytes", Read::Raises, "keep", ""},
-        {"1024 bytes without a zero are read", kOwnKey, "Exact1024", Read::Found, "keep", std::string(1024, 'b')},
-        {"1025 bytes without a zero are not found", kOwnKey, "Exact1025", Read::NotFound, "keep", ""},
+        {"1024 bytes without a zero are read", kOwnKey, "Exact1024", Read::Found, "keep",
+         std::string(1024, 'b')},
+        {"1025 bytes without a zero are not found", kOwnKey, "Exact1025", Read::NotFound, "keep",
+         ""},
     };
 
     for (const auto& c : cases) {
@@ -232,14 +244,16 @@ void runReadCases(sysinfo::RegistryPlatform& real)
         std::string keyVal = c.keyValIn;
         Read got;
         try {
-            got = sysinfo::GetKeyValue(platform, sysinfo::kLocalMachine, c.key, c.value, keyVal) ? Read::Found
-                                                                                                 : Read::NotFound;
+            got = sysinfo::GetKeyValue(platform, sysinfo::kLocalMachine, c.key, c.value, keyVal)
+                      ? Read::Found
+                      : Read::NotFound;
         } catch (const sysinfo::SysInfoError&) {
             got = Read::Raises;
         }
         std::string why;
         if (got != c.expected)
-            why = "result " + std::to_string(int(got)) + ", expected " + std::to_string(int(c.expected));
+            why = "result " + std::to_string(int(got)) + ", expected " +
+                  std::to_string(int(c.expected));
         else if (got != Read::Raises && keyVal != c.keyValOut)
             why = "KeyVal " + printable(keyVal) + ", expected " + printable(c.keyValOut);
         else if (platform.keysOpen != 0)
@@ -251,11 +265,12 @@ void runReadCases(sysinfo::RegistryPlatform& real)
 // ---------------------------------------------------------------------------
 // StartSysInfo from the registry to a started program.
 
-struct StartCase {
+struct StartCase
+{
     const char* name;
-    std::optional<Value> a;       // PATH under the MSINFO key; none: no such value
-    std::optional<std::string> b; // MSINFO under the location key; none: no such key
-    std::string expectedStart;    // the program whose marker must appear; empty: unavailable
+    std::optional<Value> a;        // PATH under the MSINFO key; none: no such value
+    std::optional<std::string> b;  // MSINFO under the location key; none: no such key
+    std::string expectedStart;     // the program whose marker must appear; empty: unavailable
     bool expectLookupB;
     std::optional<std::string> expectedAttempt;  // a start that must be tried (and fail)
 };
@@ -270,17 +285,22 @@ void runStartCases(sysinfo::RegistryPlatform& real, const std::string& binDir)
     const std::string w = binDir + "\\work";
     const std::string marker = binDir + "\\marker.exe";
     CreateDirectoryA(w.c_str(), nullptr);
-    for (const char* dir : {"\\tool", "\\empty", "\\hidden", "\\system", "\\dir", "\\dir\\MSINFO32.EXE"})
+    for (const char* dir :
+         {"\\tool", "\\empty", "\\hidden", "\\system", "\\dir", "\\dir\\MSINFO32.EXE"})
         CreateDirectoryA((w + dir).c_str(), nullptr);
     copyMarker(marker, w + "\\marker.exe");
     copyMarker(marker, w + "\\tool\\MSINFO32.EXE");
     copyMarker(marker, w + "\\hidden\\MSINFO32.EXE");
     copyMarker(marker, w + "\\system\\MSINFO32.EXE");
     copyMarker(marker, w + "\\305419896");
-    require(SetFileAttributesA((w + "\\hidden\\MSINFO32.EXE").c_str(), FILE_ATTRIBUTE_HIDDEN) != 0, "hide");
-    require(SetFileAttributesA((w + "\\system\\MSINFO32.EXE").c_str(), FILE_ATTRIBUTE_SYSTEM) != 0, "system");
-    require(GetFileAttributesA((w + "\\hidden\\MSINFO32.EXE").c_str()) & FILE_ATTRIBUTE_HIDDEN, "hidden kept");
-    require(GetFileAttributesA((w + "\\system\\MSINFO32.EXE").c_str()) & FILE_ATTRIBUTE_SYSTEM, "system kept");
+    require(SetFileAttributesA((w + "\\hidden\\MSINFO32.EXE").c_str(), FILE_ATTRIBUTE_HIDDEN) != 0,
+            "hide");
+    require(SetFileAttributesA((w + "\\system\\MSINFO32.EXE").c_str(), FILE_ATTRIBUTE_SYSTEM) != 0,
+            "system");
+    require(GetFileAttributesA((w + "\\hidden\\MSINFO32.EXE").c_str()) & FILE_ATTRIBUTE_HIDDEN,
+            "hidden kept");
+    require(GetFileAttributesA((w + "\\system\\MSINFO32.EXE").c_str()) & FILE_ATTRIBUTE_SYSTEM,
+            "system kept");
     if (std::FILE* f = std::fopen((w + "\\notes.txt").c_str(), "wb")) {
         std::fputs("not a program\r\n", f);
         std::fclose(f);
@@ -296,12 +316,15 @@ void runStartCases(sysinfo::RegistryPlatform& real, const std::string& binDir)
     const auto none = std::nullopt;
 
     const std::vector<StartCase> cases = {
-        {"A names a program: started, B not made", text(programA), w + "\\tool", programA, false, none},
-        {"A names no program: unavailable, B not made", text(w + "\\missing.exe"), w + "\\tool", "", false,
-         w + "\\missing.exe"},
-        {"A names a file that is no program", text(w + "\\notes.txt"), w + "\\tool", "", false, w + "\\notes.txt"},
+        {"A names a program: started, B not made", text(programA), w + "\\tool", programA, false,
+         none},
+        {"A names no program: unavailable, B not made", text(w + "\\missing.exe"), w + "\\tool", "",
+         false, w + "\\missing.exe"},
+        {"A names a file that is no program", text(w + "\\notes.txt"), w + "\\tool", "", false,
+         w + "\\notes.txt"},
         {"A names a folder", text(w + "\\empty"), w + "\\tool", "", false, w + "\\empty"},
-        {"arguments in A are not parsed off", text(programA + " /x"), w + "\\tool", "", false, programA + " /x"},
+        {"arguments in A are not parsed off", text(programA + " /x"), w + "\\tool", "", false,
+         programA + " /x"},
         {"A quoted is no file name", text("\"" + programA + "\""), w + "\\tool", "", false,
          "\"" + programA + "\""},
         {"A missing, B directory holds the tool", none, w + "\\tool", toolB, true, none},
@@ -310,16 +333,21 @@ void runStartCases(sysinfo::RegistryPlatform& real, const std::string& binDir)
         {"A missing, B's tool is a system file", none, w + "\\system", "", true, none},
         {"A missing, B's tool is a folder", none, w + "\\dir", "", true, none},
         {"neither value", none, none, "", true, none},
-        {"text without closing zero keeps every character", textWithoutZero(programA), none, programA, false, none},
-        {"text of exactly 1024 bytes is read whole", textWithoutZero(path1024), w + "\\tool", "", false, path1024},
-        {"text of 1025 bytes is not found", textWithoutZero(path1024 + "x"), w + "\\tool", toolB, true, none},
-        {"other type is found empty: unavailable, B not made", Value{REG_BINARY, programA + '\0'}, w + "\\tool", "",
-         false, none},
-        {"size 0: unavailable at once, B not made", textWithoutZero(""), w + "\\tool", "", false, none},
-        {"double word starts its decimal number", Value{REG_DWORD, std::string("\x78\x56\x34\x12", 4)}, none,
-         w + "\\305419896", false, none},
-        {"zero inside the text: refused, not cut short", textWithoutZero(programA + '\0' + "junk"), w + "\\tool", "",
-         false, none},
+        {"text without closing zero keeps every character", textWithoutZero(programA), none,
+         programA, false, none},
+        {"text of exactly 1024 bytes is read whole", textWithoutZero(path1024), w + "\\tool", "",
+         false, path1024},
+        {"text of 1025 bytes is not found", textWithoutZero(path1024 + "x"), w + "\\tool", toolB,
+         true, none},
+        {"other type is found empty: unavailable, B not made", Value{REG_BINARY, programA + '\0'},
+         w + "\\tool", "", false, none},
+        {"size 0: unavailable at once, B not made", textWithoutZero(""), w + "\\tool", "", false,
+         none},
+        {"double word starts its decimal number",
+         Value{REG_DWORD, std::string("\x78\x56\x34\x12", 4)}, none, w + "\\305419896", false,
+         none},
+        {"zero inside the text: refused, not cut short", textWithoutZero(programA + '\0' + "junk"),
+         w + "\\tool", "", false, none},
     };
 
     for (const auto& c : cases) {
@@ -343,8 +371,8 @@ void runStartCases(sysinfo::RegistryPlatform& real, const std::string& binDir)
             why = c.expectLookupB ? "lookup B not made" : "lookup B made";
         else if (platform.keysOpen != 0)
             why = std::to_string(platform.keysOpen) + " key(s) left open";
-        else if (c.expectedAttempt
-                 && (platform.startAttempts.size() != 1 || platform.startAttempts.front() != *c.expectedAttempt))
+        else if (c.expectedAttempt && (platform.startAttempts.size() != 1 ||
+                                       platform.startAttempts.front() != *c.expectedAttempt))
             why = "expected a failed start of " + printable(*c.expectedAttempt);
         else if (started && !waitForFile(c.expectedStart + ".started"))
             why = "no marker from " + c.expectedStart;
