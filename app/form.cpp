@@ -197,6 +197,13 @@ void Form::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && m_menuBar &&
+        !m_menuBar->actions().isEmpty()) {
+        // F10 opens the first menu, as in most desktop programs; Alt works through Qt itself.
+        m_menuBar->setActiveAction(m_menuBar->actions().constFirst());
+        event->accept();
+        return;
+    }
     if (plain && event->key() == Qt::Key_Escape) {
         if (m_cancel && isAvailable(m_cancel))
             m_cancel->click();

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -49,6 +50,7 @@ private slots:
     void showsEachScreenOnce();
     void menuClosedWhileDrillGoesOn();
     void realMessageBox();
+    void menuOpensFromTheKeyboard();
     void endingTheProgram_data();
     void endingTheProgram();
 
@@ -456,6 +458,25 @@ void TestDrillScreen::realMessageBox()
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(s->phase(), DrillPhase::ProblemOpen);
     QCOMPARE(s->Text1->text(), QStringLiteral("ab"));
+}
+
+void TestDrillScreen::menuOpensFromTheKeyboard()
+{
+    DrillScreen* s = open(Operation::Division);
+    QVERIFY(s);
+    f.random.pushSomeProblem(Operation::Division);
+    pressEnter();
+    QCOMPARE(s->phase(), DrillPhase::ProblemOpen);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(s->gra));
+    // Down to "nowa", then Enter: a new game, like the mouse would start it.
+    QTest::keyClick(s->gra, Qt::Key_Down);
+    QTest::keyClick(s->gra, Qt::Key_Down);
+    QTest::keyClick(s->gra, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(f.quits, 0);
+    QCOMPARE(s->phase(), DrillPhase::WaitingForProblem);
+    QVERIFY(s->Label1->text().isEmpty());
 }
 
 void TestDrillScreen::endingTheProgram_data()
