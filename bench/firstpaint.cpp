@@ -1,0 +1,78 @@
+// Preloaded into a program by the benchmark (LD_PRELOAD). When the program's first window has
+// been painted and the X server has taken the pixels, it writes the monotonic clock in
+// nanoseconds and the peak resident memory in kB to the file descriptor named by
+// RACHUSKI_BENCH_FD, then ends the program at once. Without that variable it does nothing.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include "xsync.h"
+
+namespace {
+
+long peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(int fd) : m_fd(fd) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            m_seen = true;
+            // All widgets of a window are painted together, and the result is flushed to
+            // the server before control returns to the event loop; report from there.
+            QTimer::singleShot(0, this, &FirstPaint::report);
+        }
+        return false;
+    }
+
+private:
+    void report()
+    {
+        xsync::roundTrip();
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const long long ns = now.tv_sec * 1000000000LL + now.tv_nsec;
+        dprintf(m_fd, "%lld %ld\n", ns, peakResidentKb());
+        _exit(0);
+    }
+
+    int m_fd;
+    bool m_seen = false;
+};
+
+void install()
+{
+    const char* fd = std::getenv("RACHUSKI_BENCH_FD");
+    if (!fd || !*fd)
+        return;
+    // Children of the measured program must not report again.
+    unsetenv("RACHUSKI_BENCH_FD");
+    QCoreApplication::instance()->installEventFilter(new FirstPaint(std::atoi(fd)));
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(install)
