@@ -113,12 +113,15 @@ namespace pictures {
 
 namespace {
 
-// Pictures are loaded once per file and shared, so that every copy of one (a slot's reward
-// is a copy of Picture1's) keeps the cache key under which its 2x rendering is found.
+// Pictures are decoded when first asked for and then kept, shared by every copy (a slot's
+// reward is a copy of Picture1's). A copy keeps the cache key, under which the file it came
+// from is found; its 2x rendering is decoded only when a high-density screen first needs it.
 struct Loaded
 {
     QHash<QString, QImage> byPath;
+    QHash<qint64, QString> pathByKey;
     QHash<qint64, QImage> doubledByKey;
+    QStringList decoded;
 };
 
 Loaded& loaded()
@@ -129,26 +132,24 @@ Loaded& loaded()
 
 QImage remember(const QString& key, const QString& path, QImage image)
 {
-    Loaded& cache = loaded();
     if (image.isNull())
         return image;
-    QImage big = QImageReader(doubledPath(path)).read();
-    if (!big.isNull()) {
-        big.setDevicePixelRatio(2.0);
-        cache.doubledByKey.insert(image.cacheKey(), big);
-    }
+    Loaded& cache = loaded();
+    cache.pathByKey.insert(image.cacheKey(), path);
     cache.byPath.insert(key, image);
     return image;
 }
 
 QImage readFirstFrame(const QString& path)
 {
+    loaded().decoded.append(path);
     QImageReader reader(path);
     return reader.read();
 }
 
 QImage readIconImage(const QString& path)
 {
+    loaded().decoded.append(path);
     QImageReader reader(path);
     QImage best;
     const int count = qMax(1, reader.imageCount());
@@ -194,7 +195,26 @@ QString doubledPath(const QString& path)
 
 QImage doubled(const QImage& picture)
 {
-    return picture.isNull() ? QImage() : loaded().doubledByKey.value(picture.cacheKey());
+    if (picture.isNull())
+        return QImage();
+    Loaded& cache = loaded();
+    const qint64 key = picture.cacheKey();
+    if (const auto found = cache.doubledByKey.constFind(key); found != cache.doubledByKey.cend())
+        return *found;
+    const auto path = cache.pathByKey.constFind(key);
+    if (path == cache.pathByKey.cend())
+        return QImage();
+    // A picture without a 2x rendering is remembered as such, so the file is tried once.
+    QImage big = readFirstFrame(doubledPath(*path));
+    if (!big.isNull())
+        big.setDevicePixelRatio(2.0);
+    cache.doubledByKey.insert(key, big);
+    return big;
+}
+
+QStringList decodedFiles()
+{
+    return loaded().decoded;
 }
 
 QImage forRatio(const QImage& picture, qreal devicePixelRatio)

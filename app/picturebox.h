@@ -62,6 +62,9 @@ QString doubledPath(const QString& path);
 // The 2x rendering of a picture that load() or loadIconImage() returned (or of a copy of
 // it), with device pixel ratio 2; a null image when it has none.
 QImage doubled(const QImage& picture);
+// Every picture file decoded so far, in order, 2x renderings included. Each is decoded when
+// first needed and then kept, so no file appears twice.
+QStringList decodedFiles();
 // The image to draw for `picture` on a device of this pixel ratio: the designed pixels at
 // 1x, the 2x rendering (tagged with ratio 2) above it where there is one.
 QImage forRatio(const QImage& picture, qreal devicePixelRatio);

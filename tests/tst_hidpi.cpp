@@ -67,6 +67,7 @@ private slots:
     void cleanup() { f.reset(); }
 
     void runsAtTheIntendedRatio();
+    void picturesAreDecodedWhenFirstNeeded();
     void layoutStaysLogical_data();
     void layoutStaysLogical();
     void picturesUseTheirRenderingForTheRatio_data();
@@ -81,6 +82,66 @@ void TestHiDpi::runsAtTheIntendedRatio()
     auto* s = f.show(screenames::kStart);
     QVERIFY(s);
     QCOMPARE(s->devicePixelRatio(), expectedRatio());
+}
+
+// Runs before any other screen is shown: start-up decodes only what the menu shows, a drill
+// screen its own pictures when it opens, the 2x renderings only on a high-density screen,
+// and nothing is decoded twice.
+void TestHiDpi::picturesAreDecodedWhenFirstNeeded()
+{
+    const bool dense = expectedRatio() > 1;
+    auto designed = [](const QStringList& files) {
+        QStringList own;
+        for (const QString& file : files) {
+            if (!file.contains(QLatin1String("/2x/")))
+                own << file;
+        }
+        return own;
+    };
+    auto checkDoubled = [&](const QStringList& files) {
+        QCOMPARE(QSet<QString>(files.cbegin(), files.cend()).size(), files.size());
+        for (const QString& file : files) {
+            if (!file.contains(QLatin1String("/2x/")))
+                continue;
+            QVERIFY2(dense, qPrintable(file));
+            QVERIFY2(std::any_of(files.cbegin(), files.cend(),
+                                 [&](const QString& own) { return doubledFile(own) == file; }),
+                     qPrintable(file));
+        }
+    };
+
+    QVERIFY(f.show(screenames::kStart));  // shown earlier in this run; kept since
+    QCOMPARE(
+        designed(pictures::decodedFiles()),
+        QStringList({QStringLiteral(":/assets/menu.jpg"), QStringLiteral(":/assets/arrow.gif")}));
+    QCOMPARE(pictures::decodedFiles().size(), dense ? 4 : 2);
+    checkDoubled(pictures::decodedFiles());
+
+    QStringList expected = designed(pictures::decodedFiles());
+    for (Operation op : allOperations()) {
+        const TopicDescription& t = topic(op);
+        QVERIFY(f.show(t.name));
+        QCoreApplication::processEvents();
+        if (!t.backgroundPicture.isEmpty())
+            expected << t.backgroundPicture;
+        for (const PictureRow& row : t.pictures) {
+            if (!row.picture.isEmpty() && !expected.contains(row.picture))
+                expected << row.picture;
+        }
+        const QStringList own = designed(pictures::decodedFiles());
+        QCOMPARE(QSet<QString>(own.cbegin(), own.cend()),
+                 QSet<QString>(expected.cbegin(), expected.cend()));
+        checkDoubled(pictures::decodedFiles());
+    }
+
+    // Closed and opened again, every screen finds its pictures already decoded.
+    const QStringList before = pictures::decodedFiles();
+    f.reset();
+    for (Operation op : allOperations()) {
+        QVERIFY(f.show(topic(op).name));
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(pictures::decodedFiles(), before);
 }
 
 void TestHiDpi::layoutStaysLogical_data()
