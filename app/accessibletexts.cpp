@@ -3,28 +3,46 @@
 #include "picturebox.h"
 
 #include <QAccessibleWidget>
-#include <QRegularExpression>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace accessibletexts {
 
 namespace {
+
+// "Picture2(3)" is member 3 of the control array "Picture2". Parsed by hand: the first
+// regular expression would load and compile a regex engine just for this, at start-up.
+bool arrayMember(const QString& name, QStringView* array, int* index)
+{
+    const qsizetype open = name.lastIndexOf(QLatin1Char('('));
+    if (open <= 0 || !name.endsWith(QLatin1Char(')')))
+        return false;
+    const QStringView digits = QStringView(name).mid(open + 1, name.size() - open - 2);
+    if (digits.isEmpty() ||
+        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+        return false;
+    bool ok = false;
+    *index = digits.toInt(&ok);
+    *array = QStringView(name).left(open);
+    return ok;
+}
 
 // The controls a row stands for, each with its number in the array (0 for a plain control).
 QList<std::pair<QWidget*, int>> targets(QWidget* window, const QString& object)
 {
     if (object.isEmpty())
         return {{window, 0}};
-    static const QRegularExpression member(QStringLiteral("^(.+)\\((\\d+)\\)$"));
     QList<std::pair<QWidget*, int>> found;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->objectName() == object) {
             found.append({w, 0});
             continue;
         }
-        const QRegularExpressionMatch m = member.match(w->objectName());
-        if (m.hasMatch() && m.captured(1) == object)
-            found.append({w, m.captured(2).toInt() + 1});
+        QStringView array;
+        int index = 0;
+        if (arrayMember(w->objectName(), &array, &index) && array == object)
+            found.append({w, index + 1});
     }
     return found;
 }
