@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 PictureBox::PictureBox(const QString& name, QWidget* parent) : QWidget(parent)
@@ -19,14 +20,14 @@ PictureBox::PictureBox(const QString& name, QWidget* parent) : QWidget(parent)
 void PictureBox::setBackColour(QColor colour)
 {
     m_back = colour;
-    update();
+    invalidateRendering();
 }
 
 void PictureBox::setFrame(Frame frame)
 {
     m_frame = frame;
     fitToPicture();
-    update();
+    invalidateRendering();
 }
 
 void PictureBox::setAutoSize(bool autoSize)
@@ -40,7 +41,7 @@ void PictureBox::setPicture(const QImage& picture)
     m_picture = picture;
     fitToPicture();
     updateAccessibleName();
-    update();
+    invalidateRendering();
 }
 
 void PictureBox::setAccessibleNames(const QString& empty, const QString& holding)
@@ -74,9 +75,45 @@ void PictureBox::fitToPicture()
         resize(m_picture.size() + QSize(2 * frameWidth(), 2 * frameWidth()));
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
+void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
+    if (m_frame == Frame::None) {
+        // Two operations; not worth keeping a copy of (the menu picture is a large one).
+        paintBox(p);
+        return;
+    }
+    // A framed box (the progress slots among them, repainted at every blink of a finale)
+    // is drawn once into a kept image and then copied, which is several times cheaper than
+    // drawing its edge, ground and picture again.
+    const qreal ratio = p.device()->devicePixelRatio();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_rendered.size() != pixels || m_rendered.devicePixelRatio() != ratio) {
+        m_rendered = QImage(pixels, QImage::Format_RGB32);
+        m_rendered.setDevicePixelRatio(ratio);
+        QPainter into(&m_rendered);
+        paintBox(into);
+    }
+    // Drawn whole and clipped to what needs repainting: an unscaled copy takes Qt's plain
+    // blit, where copying a source rectangle would go through its general image drawing.
+    Q_UNUSED(event);
+    p.drawImage(QPoint(0, 0), m_rendered);
+}
+
+void PictureBox::invalidateRendering()
+{
+    m_rendered = QImage();
+    update();
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    m_rendered = QImage();
+    QWidget::resizeEvent(event);
+}
+
+void PictureBox::paintBox(QPainter& p) const
+{
     const QRect inner = innerRect();
     p.fillRect(inner, m_back);
     if (!m_picture.isNull()) {

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -36,17 +38,21 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Picture boxes take the focus but do nothing with keys: the window gets them.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fitToPicture();
+    void paintBox(QPainter& p) const;
+    void invalidateRendering();
     void updateAccessibleName();
 
     QColor m_back = Qt::white;
     Frame m_frame = Frame::Sunken;
     bool m_autoSize = false;
     QImage m_picture;
+    QImage m_rendered;  // a framed box as last drawn, at the screen's pixel ratio
     QString m_nameEmpty;
     QString m_nameHolding;
 };

@@ -68,6 +68,7 @@ private slots:
 
     void runsAtTheIntendedRatio();
     void picturesAreDecodedWhenFirstNeeded();
+    void framedBoxRedrawsAfterEveryChange();
     void layoutStaysLogical_data();
     void layoutStaysLogical();
     void picturesUseTheirRenderingForTheRatio_data();
@@ -142,6 +143,39 @@ void TestHiDpi::picturesAreDecodedWhenFirstNeeded()
         QCoreApplication::processEvents();
     }
     QCOMPARE(pictures::decodedFiles(), before);
+}
+
+// A framed box keeps what it drew; every change must still show at once.
+void TestHiDpi::framedBoxRedrawsAfterEveryChange()
+{
+    QWidget window;
+    window.resize(100, 100);
+    auto* box = new PictureBox(QStringLiteral("box"), &window);
+    box->setGeometry(10, 10, 40, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto pixelAt = [box](QPoint at) {
+        const QImage shot = box->grab().toImage();
+        return shot.pixel((QPointF(at) * shot.devicePixelRatio()).toPoint()) & 0xFFFFFF;
+    };
+    const QPoint inside(20, 20);
+    QImage green(8, 8, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+
+    box->setBackColour(Qt::red);
+    QCOMPARE(pixelAt(inside), 0xFF0000u);
+    box->setBackColour(Qt::blue);
+    QCOMPARE(pixelAt(inside), 0x0000FFu);
+    box->setPicture(green);
+    QCOMPARE(pixelAt(QPoint(3, 3)), 0x00FF00u);
+    box->setPicture(QImage());
+    QCOMPARE(pixelAt(QPoint(3, 3)), 0x0000FFu);
+    QCOMPARE(pixelAt(QPoint(0, 0)), 0x808080u);  // the edge's shadow
+    box->resize(60, 60);
+    QCOMPARE(pixelAt(QPoint(50, 50)), 0x0000FFu);
+    QCOMPARE(pixelAt(QPoint(59, 59)), 0xFFFFFFu);  // the edge moved along
+    box->setFrame(PictureBox::Frame::None);
+    QCOMPARE(pixelAt(QPoint(0, 0)), 0x0000FFu);
 }
 
 void TestHiDpi::layoutStaysLogical_data()
