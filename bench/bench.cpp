@@ -5,7 +5,8 @@
 //
 // In one run, interleaved over the repetitions:
 //   (a) process start to the main menu window painted on screen, for the program and for the
-//       baseline window (each in a new process, with the first-paint probe preloaded);
+//       baseline window, also at the menu window's size (each in a new process, with the
+//       first-paint probe preloaded);
 //   (b) the peak resident memory of each at that moment;
 //   (c) a click on a menu tile to the drill screen painted;
 //   (d) a whole game of ten correct answers typed as key events, every step painted;
@@ -27,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -40,9 +42,11 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <memory>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -65,6 +69,14 @@ double cpuSeconds(clockid_t clock)
     timespec now{};
     clock_gettime(clock, &now);
     return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+// CPU seconds this process has spent in the kernel.
+double systemCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
 }
 
 // CPU seconds (user and system) a process has used, from /proc; -1 when unknown.
@@ -120,7 +132,8 @@ struct StartFigures
 };
 
 // Starts a program with the probe preloaded and waits for its first-paint report.
-bool measureStart(const char* program, const char* probe, StartFigures* out)
+bool measureStart(const char* program, const char* probe, StartFigures* out,
+                  const char* argument = nullptr)
 {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
@@ -146,7 +159,7 @@ bool measureStart(const char* program, const char* probe, StartFigures* out)
     posix_spawn_file_actions_adddup2(&actions, fds[1], kProbeFd);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(program), nullptr};
+    char* argv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
 
     pid_t pid = 0;
     const long long started = monotonicNs();
@@ -299,38 +312,87 @@ void finishGame(DrillScreen* screen)
     }
 }
 
+// Only the event loop runs meanwhile (a function of its own, for profilers to single out).
+Q_NEVER_INLINE void idleFor(int seconds)
+{
+    QEventLoop idle;
+    QTimer::singleShot(seconds * 1000, &idle, &QEventLoop::quit);
+    idle.exec();
+}
+
 struct IdleFigures
 {
     double cpuPercent = 0;
+    double mainThreadPercent = 0;  // the user-interface thread alone
+    double systemPercent = 0;      // in the kernel, on behalf of any thread
     double serverPercent = -1;
     int ticks = 0;
 };
 
+// CPU taken over idle seconds by this process, its user-interface thread and the X server.
+IdleFigures measureCpuWhileIdle(int seconds, long serverPid)
+{
+    IdleFigures figures;
+    const double cpuBefore = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double mainBefore = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double systemBefore = systemCpuSeconds();
+    const double serverBefore = processCpuSeconds(serverPid);
+    const long long wallBefore = monotonicNs();
+    idleFor(seconds);
+    const double wall = (monotonicNs() - wallBefore) / 1e9;
+    figures.cpuPercent = 100.0 * (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / wall;
+    figures.mainThreadPercent = 100.0 * (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore) / wall;
+    figures.systemPercent = 100.0 * (systemCpuSeconds() - systemBefore) / wall;
+    if (serverBefore >= 0)
+        figures.serverPercent = 100.0 * (processCpuSeconds(serverPid) - serverBefore) / wall;
+    return figures;
+}
+
 // (e): every drill screen open and blinking; how much CPU the program takes meanwhile.
 IdleFigures measureIdle(int seconds, long serverPid)
 {
-    IdleFigures figures;
     std::vector<DrillScreen*> screens;
+    int ticks = 0;
     for (Operation op : allOperations()) {
         auto* screen = qobject_cast<DrillScreen*>(Screens::instance().show(topic(op).name));
         finishGame(screen);
-        QObject::connect(screen->Timer1, &QTimer::timeout, [&figures] { ++figures.ticks; });
+        QObject::connect(screen->Timer1, &QTimer::timeout, [&ticks] { ++ticks; });
         screens.push_back(screen);
     }
     settle();
-    figures.ticks = 0;
-    const double cpuBefore = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-    const double serverBefore = processCpuSeconds(serverPid);
-    const long long wallBefore = monotonicNs();
-    QEventLoop idle;
-    QTimer::singleShot(seconds * 1000, &idle, &QEventLoop::quit);
-    idle.exec();
-    const double wall = (monotonicNs() - wallBefore) / 1e9;
-    figures.cpuPercent = 100.0 * (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / wall;
-    if (serverBefore >= 0)
-        figures.serverPercent = 100.0 * (processCpuSeconds(serverPid) - serverBefore) / wall;
+    ticks = 0;
+    IdleFigures figures = measureCpuWhileIdle(seconds, serverPid);
+    figures.ticks = ticks;
     for (DrillScreen* screen : screens)
         closeScreen(screen);
+    return figures;
+}
+
+// The toolkit's own floor for (e): four bare windows, each showing and hiding one label at
+// the period of a finale.
+IdleFigures measureIdleFloor(int seconds, long serverPid)
+{
+    std::vector<std::unique_ptr<QWidget>> windows;
+    int ticks = 0;
+    for (Operation op : allOperations()) {
+        auto window = std::make_unique<QWidget>();
+        window->resize(design::px(topic(op).clientWidth), design::px(topic(op).clientHeight));
+        auto* label = new QLabel(QStringLiteral("KONIEC"), window.get());
+        label->setGeometry(150, 50, 180, 40);
+        auto* timer = new QTimer(window.get());
+        timer->setInterval(topic(op).timerPeriodMs);
+        QObject::connect(timer, &QTimer::timeout, [label, &ticks] {
+            label->setVisible(label->isHidden());
+            ++ticks;
+        });
+        window->show();
+        timer->start();
+        windows.push_back(std::move(window));
+    }
+    settle();
+    ticks = 0;
+    IdleFigures figures = measureCpuWhileIdle(seconds, serverPid);
+    figures.ticks = ticks;
     return figures;
 }
 
@@ -371,23 +433,38 @@ int main(int argc, char* argv[])
 
     auto* menu = qobject_cast<StartScreen*>(Screens::instance().show(screenames::kStart));
     waitForPaintedWindow<StartScreen>();
+    // The baseline once more at the size of the menu window, whose pixels the program needs.
+    const QByteArray menuSize =
+        QByteArray::number(menu->width()) + 'x' + QByteArray::number(menu->height());
 
-    Series baseMs, baseKb, progMs, progKb, ratioMs, ratioKb, clickMs, gameMs;
-    Series idleCpu, idleServer;
+    Series baseMs, baseKb, sizedMs, sizedKb, progMs, progKb, ratioMs, ratioKb, clickMs, gameMs;
+    Series idleCpu, idleMain, idleSystem, idleServer, floorCpu, floorServer;
     int idleTicks = 0;
+    int floorTicks = 0;
     const QList<Operation>& operations = allOperations();
     for (int rep = 0; rep < repetitions; ++rep) {
-        // (a) and (b), the two programs in alternating order.
-        StartFigures base, prog;
-        const bool baseFirst = rep % 2 == 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool baseline = (turn == 0) == baseFirst;
-            if (!measureStart(baseline ? RACHUSKI_BENCH_BASELINE : RACHUSKI_BENCH_PROGRAM,
-                              RACHUSKI_BENCH_PROBE, baseline ? &base : &prog))
+        // (a) and (b), the programs in turn, each one first in its turn.
+        StartFigures base, sized, prog;
+        for (int turn = 0; turn < 3; ++turn) {
+            bool started = false;
+            switch ((rep + turn) % 3) {
+            case 0:
+                started = measureStart(RACHUSKI_BENCH_BASELINE, RACHUSKI_BENCH_PROBE, &base);
+                break;
+            case 1:
+                started = measureStart(RACHUSKI_BENCH_BASELINE, RACHUSKI_BENCH_PROBE, &sized,
+                                       menuSize.constData());
+                break;
+            default:
+                started = measureStart(RACHUSKI_BENCH_PROGRAM, RACHUSKI_BENCH_PROBE, &prog);
+            }
+            if (!started)
                 return 1;
         }
         baseMs.add(base.ms);
         baseKb.add(base.peakKb);
+        sizedMs.add(sized.ms);
+        sizedKb.add(sized.peakKb);
         progMs.add(prog.ms);
         progKb.add(prog.peakKb);
         ratioMs.add(prog.ms / base.ms);
@@ -414,18 +491,27 @@ int main(int argc, char* argv[])
             int(idleCpu.values.size()) < idleRounds) {
             const IdleFigures idle = measureIdle(idleSeconds, serverPid);
             idleCpu.add(idle.cpuPercent);
+            idleMain.add(idle.mainThreadPercent);
+            idleSystem.add(idle.systemPercent);
             if (idle.serverPercent >= 0)
                 idleServer.add(idle.serverPercent);
             idleTicks += idle.ticks;
+            const IdleFigures floor = measureIdleFloor(idleSeconds, serverPid);
+            floorCpu.add(floor.cpuPercent);
+            if (floor.serverPercent >= 0)
+                floorServer.add(floor.serverPercent);
+            floorTicks += floor.ticks;
         }
     }
 
     std::printf("\n(a) process start to main menu painted\n");
     printSeries("baseline (bare window with one label)", baseMs, "ms", 1);
+    printSeries("baseline at the menu window's size", sizedMs, "ms", 1);
     printSeries("rachuski", progMs, "ms", 1);
     printSeries("ratio rachuski/baseline, same repetition", ratioMs, "x ", 3);
     std::printf("(b) peak resident memory at that moment\n");
     printSeries("baseline", baseKb, "kB", 0);
+    printSeries("baseline at the menu window's size", sizedKb, "kB", 0);
     printSeries("rachuski", progKb, "kB", 0);
     printSeries("ratio rachuski/baseline, same repetition", ratioKb, "x ", 3);
     std::printf("(c) tile click to drill screen painted\n");
@@ -434,9 +520,15 @@ int main(int argc, char* argv[])
     printSeries("rachuski", gameMs, "ms", 1);
     std::printf("(e) idle with four finales blinking, %d s per round\n", idleSeconds);
     printSeries("rachuski CPU, % of one core", idleCpu, "% ", 3);
+    printSeries("  of which the user-interface thread", idleMain, "% ", 3);
+    printSeries("  of which in the kernel", idleSystem, "% ", 3);
     if (!idleServer.values.empty())
         printSeries("X server CPU, % of one core", idleServer, "% ", 3);
     std::printf("  %-44s %d\n", "timer ticks seen", idleTicks);
+    printSeries("floor: bare windows blinking a label, CPU", floorCpu, "% ", 3);
+    if (!floorServer.values.empty())
+        printSeries("floor: X server CPU", floorServer, "% ", 3);
+    std::printf("  %-44s %d\n", "floor: timer ticks seen", floorTicks);
 
     std::printf("\ntargets\n");
     printTarget("start to first paint / baseline (medians)", progMs.median() / baseMs.median(),
