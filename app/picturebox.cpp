@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
-#include <QPaintEvent>
 #include <QPainter>
 
 PictureBox::PictureBox(const QString& name, QWidget* parent) : QWidget(parent)
@@ -75,7 +74,7 @@ void PictureBox::fitToPicture()
         resize(m_picture.size() + QSize(2 * frameWidth(), 2 * frameWidth()));
 }
 
-void PictureBox::paintEvent(QPaintEvent* event)
+void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (m_frame == Frame::None) {
@@ -96,7 +95,6 @@ void PictureBox::paintEvent(QPaintEvent* event)
     }
     // Drawn whole and clipped to what needs repainting: an unscaled copy takes Qt's plain
     // blit, where copying a source rectangle would go through its general image drawing.
-    Q_UNUSED(event);
     p.drawImage(QPoint(0, 0), m_rendered);
 }
 
@@ -104,12 +102,6 @@ void PictureBox::invalidateRendering()
 {
     m_rendered = QImage();
     update();
-}
-
-void PictureBox::resizeEvent(QResizeEvent* event)
-{
-    m_rendered = QImage();
-    QWidget::resizeEvent(event);
 }
 
 void PictureBox::paintBox(QPainter& p) const

@@ -38,7 +38,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     // Picture boxes take the focus but do nothing with keys: the window gets them.
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -52,7 +51,7 @@ private:
     Frame m_frame = Frame::Sunken;
     bool m_autoSize = false;
     QImage m_picture;
-    QImage m_rendered;  // a framed box as last drawn, at the screen's pixel ratio
+    QImage m_rendered;  // a framed box as last drawn; redrawn when size or pixel ratio differ
     QString m_nameEmpty;
     QString m_nameHolding;
 };

@@ -36,7 +36,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -277,7 +276,8 @@ DrillScreen* openByClick(StartScreen* menu, Operation op, double* ms)
     return screen;
 }
 
-void pressKey(QWindow* window, Qt::Key key)
+// A key typed into a window, and everything it caused painted.
+template <typename Key> void press(QWindow* window, Key key)
 {
     QTest::keyClick(window, key);
     QCoreApplication::processEvents();
@@ -290,12 +290,10 @@ bool playGame(DrillScreen* screen, double* ms)
     QElapsedTimer clock;
     clock.start();
     for (int guard = 0; screen->phase() != DrillPhase::Finished && guard < 20; ++guard) {
-        pressKey(window, Qt::Key_Return);  // "zadaj przykład"
-        for (QChar digit : QString::number(screen->state().z)) {
-            QTest::keyClick(window, char(digit.toLatin1()));
-            QCoreApplication::processEvents();
-        }
-        pressKey(window, Qt::Key_Return);  // "sprawdź"
+        press(window, Qt::Key_Return);  // "zadaj przykład"
+        for (QChar digit : QString::number(screen->state().z))
+            press(window, char(digit.toLatin1()));
+        press(window, Qt::Key_Return);  // "sprawdź"
     }
     xsync::roundTrip();
     *ms = clock.nsecsElapsed() / 1e6;
