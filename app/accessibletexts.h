@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says of a window and its controls, kept as one table per screen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's identity, held in one place; the version comes from the build.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls.h"
 
 QPushButton* makeButton(const QString& name, const QString& caption, const design::TwipsRect& place,

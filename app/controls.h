@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Push buttons and the text box as the window designs place them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Units of the window designs: twips, colours written as &H00BBGGRR&, and the design font.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window every screen is built on: a client area placed in twips, a default and a cancel
 // button that work in any window, and keyboard focus that follows a designed tab order.
 #pragma once

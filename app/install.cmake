@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing rachuśki as a desktop program (GNUInstallDirs): the executable, its desktop
 # entry, AppStream metainfo and icons; and its Debian package, built by scripts/package.
 # Included from the top-level CMakeLists.txt after the targets exist.

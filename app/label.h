@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An opaque, clickable label as the window designs use them.
 #pragma once
 

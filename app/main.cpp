@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the program shows its main menu screen and from then on only reacts to events.
 #include "appinfo.h"
 #include "program.h"

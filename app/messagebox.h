@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one kind of message: modal, one OK button, no icon, the application title.
 #pragma once
 

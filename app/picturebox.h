@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A box that shows one picture unscaled at its top-left corner. On a high-density screen it
 // draws the picture's 2x rendering at the same logical size, so it stays crisp.
 #pragma once

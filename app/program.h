@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes every screen known to the show operation; used by the program and by tests.
 #pragma once
 

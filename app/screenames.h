@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names under which screens are shown; each also names the window object.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen exists at most once; the program ends when the last one closes or at once.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu screen `start`: four topic tiles, the menu picture and the menu bar.
 #pragma once
 

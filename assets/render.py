@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Turns the vector sources in src/ into the pictures the program loads.
 
 rsvg-convert rasterises each SVG at its exact pixel size; this script then

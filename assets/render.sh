@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Re-renders every picture in this folder from its vector source in src/.
 # The program's build uses the committed results only; run this after
 # editing a source.  Needs rsvg-convert and Pillow, installed when missing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the benchmark compares the program against: a bare Qt Widgets window with one
 // label and nothing else. Given "WIDTHxHEIGHT", the window takes that size, so that the
 // window's own pixels can be told apart from everything else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How quickly the program starts and answers, how much memory it takes and how quiet it is
 // while it waits, beside a bare Qt window. A benchmark, not a test: it prints figures and the
 // targets they are held against, and asserts nothing. Meant for a real X server (Xvfb will

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into a program by the benchmark (LD_PRELOAD). When the program's first window has
 // been painted and the X server has taken the pixels, it writes the monotonic clock in
 // nanoseconds and the peak resident memory in kB to the file descriptor named by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waits until the X server has carried out every request this program sent it, so that what
 // the program painted is on screen. Does nothing on other platforms.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of one drill game as a small state machine, free of any widget.
 #pragma once
 

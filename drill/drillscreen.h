@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One drill screen class for all four topics; a topic description gives its looks.
 #pragma once
 

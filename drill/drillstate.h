@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game record of one drill screen and the phase the screen is in.
 #pragma once
 

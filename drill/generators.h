@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Problem generators: each chooses two numbers and the exact result of its operation.
 #pragma once
 

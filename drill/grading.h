@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feedback texts, count lines and the school grade at the end of a game.
 #pragma once
 

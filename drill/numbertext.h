@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How every label writes a number, and how typed answers are read.
 #pragma once
 

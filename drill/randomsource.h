@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one random source, shared by every drill screen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What makes the four drill screens differ, kept as data: one description per topic,
 // written like the design tables (places in twips, colours as &H00BBGGRR&).
 #pragma once

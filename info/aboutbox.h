@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box `frmAbout`: title, version and author, and a button that starts the
 // system-information tool where the platform has one.
 #pragma once

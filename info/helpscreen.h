@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help screen `pomoc`: a fixed description of the program and one button to close it.
 #pragma once
 

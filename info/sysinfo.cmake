@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The system-information launcher of the About box, and its tests.
 # Included from the top-level CMakeLists.txt after find_package(Qt6 ... Test)
 # and enable_testing().

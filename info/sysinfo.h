@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding and starting the system-information tool for the About box.
 //
 // Plain C++ without Qt, so that the Windows part can be cross-built and run

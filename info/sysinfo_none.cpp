@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Systems without a registry have no system-information tool to find: every
 // lookup fails as a missing key would, so the About box shows its message.
 #include "sysinfo.h"

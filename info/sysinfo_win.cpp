@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real registry, file test and program start of Windows.
 #include "sysinfo.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An in-memory registry and file system for the system-information launcher.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the window tests: a scripted random source, a message box that records
 // instead of blocking, and an end of the program that is observed instead of performed.
 #pragma once

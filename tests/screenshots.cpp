@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a PNG of every window in its key states, for reviewing the looks:
 //   screenshots OUTPUT_FOLDER
 #include "drillscreen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds on every screen, walked through the accessibility interfaces.
 #include "label.h"
 #include "picturebox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill screens played as a child plays them: keys, clicks, the finale and the menus.
 #include "label.h"
 #include "numbertext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // High-density screens. ctest runs this at device pixel ratio 1 and, through
 // QT_SCALE_FACTOR=2, at 2: the windows keep their logical layout at both, and every picture
 // shows its designed pixels at 1 and its 2x rendering at 2, at the same logical size.

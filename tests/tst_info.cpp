@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help screen and the About box: texts, keys, focus, show-at-most-once, and the
 // last-window rule with both of them open.
 #include "aboutbox.h"

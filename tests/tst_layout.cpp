@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The looks of every window against the design tables, and the drawing rules on real pixels.
 #include "label.h"
 #include "picturebox.h"

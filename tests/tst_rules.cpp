@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the game without any window: number text, answers, generators, grading.
 #include "drillgame.h"
 #include "generators.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system-information launcher against a fake registry.
 #include "fakeregistry.h"
 #include "info/sysinfo.h"

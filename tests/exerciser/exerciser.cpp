@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The randomized exerciser: from a printed seed, a long series of whatever a child can do --
 // clicks on every control at its real position, keys, pastes, menu items, closing and
 // reopening windows, timer ticks -- with the program's invariants checked after every action.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The offscreen platform warns at every window it cannot raise or size by hints; thousands
 // of those lines would bury the one that matters.
 #pragma once

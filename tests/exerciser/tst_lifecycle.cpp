@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing screens leaves nothing behind, and the message box holds the program
 // still without stopping the finales of other screens.
 #include "label.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for reading the answer box: the numeric test and the 16-bit conversion.
 //
 // Every input is judged twice: by parseAnswer() and by a reference model written here from

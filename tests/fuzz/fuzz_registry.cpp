@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for reading registry values: GetKeyValue and StartSysInfo against a registry
 // whose every answer -- return codes, value type, size and bytes -- comes from the input.
 //

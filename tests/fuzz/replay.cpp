@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over the files given, or over every file in the folders given, once
 // each: the committed corpus becomes a plain test in builds without libFuzzer.
 #include <cstdint>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a throw-away prefix and checks what lands there: exactly the
 # expected files, icons of the size their folder says, and a desktop entry and metainfo
 # that the freedesktop and AppStream validators accept.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the compiled Windows resources of rachuski.exe (a .res file from
 windres -O res): the version record says 1.0.0.0 and names the product
 "rachuśki" in UTF-16, and every image of the application icon is inside.

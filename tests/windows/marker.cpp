@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for the system-information tool: when started it leaves the file
 // "<its own path>.started" holding the command line it was given and the
 // window state it was asked for, so the test sees which program ran and how.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system-information launcher over the real Windows registry, file
 // test and program start. scripts/test-windows builds it with MinGW and runs
 // it under Wine in a throw-away prefix, after writing the values of
