@@ -6,19 +6,13 @@
 
 namespace appinfo {
 
-inline QString title()
-{
-    return QStringLiteral("rachuśki");
-}
+// "rachuśki": the caption of every message box and the title in the About box.
+QString title();
+// "1.0.0"
+QString versionText();
 
-inline constexpr int kVersionMajor = RACHUSKI_VERSION_MAJOR;
-inline constexpr int kVersionMinor = RACHUSKI_VERSION_MINOR;
-inline constexpr int kVersionRevision = RACHUSKI_VERSION_PATCH;
-
-// "1.0.0": each number as plain integer text.
-inline QString versionText()
-{
-    return QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
-}
+// Declares the identity to Qt and to the form runtime; the program and the tests call it
+// before the first window shows.
+void install();
 
 }  // namespace appinfo

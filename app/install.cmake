@@ -5,11 +5,6 @@
 
 include(GNUInstallDirs)
 
-# The application id names the desktop entry, the metainfo and the icons, and the program
-# gives it to the desktop (QGuiApplication::setDesktopFileName).
-set(RACHUSKI_APP_ID "io.github.rachuski.Rachuski")
-target_compile_definitions(rachuski PRIVATE RACHUSKI_APP_ID="${RACHUSKI_APP_ID}")
-
 install(TARGETS rachuski
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     BUNDLE DESTINATION .
@@ -23,7 +18,7 @@ if(UNIX AND NOT APPLE)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     # Rendered from assets/src/rachuski.svg by assets/render.sh; the source itself is the
     # scalable icon.
-    set(RACHUSKI_ICON_SIZES 16 22 24 32 48 64 128 256)
+    # Sizes from assets/pictures.txt.
     foreach(size IN LISTS RACHUSKI_ICON_SIZES)
         install(FILES "${PROJECT_SOURCE_DIR}/assets/icons/rachuski-${size}.png"
                 DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

@@ -14,14 +14,14 @@
 //   (e) CPU time over idle seconds while all four drill screens blink their finales.
 //
 //   rachuski_bench [--repetitions N] [--idle-rounds N] [--idle-seconds S]
-#include "drillscreen.h"
-#include "label.h"
-#include "messagebox.h"
-#include "program.h"
-#include "screenames.h"
-#include "screens.h"
-#include "startscreen.h"
-#include "topics.h"
+#include "drill/drillscreen.h"
+#include "forms/label.h"
+#include "forms/messagebox.h"
+#include "tests/support/environment.h"
+#include "tests/support/screennames.h"
+#include "forms/screens.h"
+#include "menu/startscreen.h"
+#include "drill/topics.h"
 #include "xsync.h"
 
 #include <QAction>
@@ -413,9 +413,7 @@ int main(int argc, char* argv[])
     const long serverPid = qEnvironmentVariableIntValue("RACHUSKI_BENCH_XSERVER_PID");
 
     QApplication::setQuitOnLastWindowClosed(false);
-    msgbox::setHandler([](const QString&) {});
-    Screens::instance().setQuitHandler([] {});
-    program::registerScreens();
+    useEnvironment({nullptr, [](const QString&) {}, [] {}, {}});
 
     std::printf("rachuski benchmark: platform %s, Qt %s, %d repetitions\n",
                 qPrintable(QGuiApplication::platformName()), qVersion(), repetitions);

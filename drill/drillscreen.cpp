@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drillscreen.h"
+#include "drill/drillscreen.h"
 
-#include "accessibletexts.h"
-#include "controls.h"
-#include "grading.h"
-#include "label.h"
-#include "messagebox.h"
-#include "numbertext.h"
-#include "picturebox.h"
-#include "randomsource.h"
-#include "screenames.h"
-#include "screens.h"
+#include "forms/accessibletexts.h"
+#include "forms/controls.h"
+#include "rules/grading.h"
+#include "forms/label.h"
+#include "forms/messagebox.h"
+#include "rules/numbertext.h"
+#include "forms/picturebox.h"
+#include "rules/randomsource.h"
+#include "assets/artwork.h"
+#include "forms/screens.h"
 
 #include <QIcon>
 #include <QMenuBar>
@@ -88,7 +88,7 @@ DrillScreen::DrillScreen(const TopicDescription& topic, QWidget* parent)
 {
     setWindowTitle(m_topic.caption);
     setWindowIcon(QIcon(m_topic.icon));
-    client()->setBackColour(QColor(design::kLavender));
+    client()->setBackColour(QColor(artwork::kLavender));
     if (!m_topic.backgroundPicture.isEmpty())
         client()->setBackgroundPicture(pictures::load(m_topic.backgroundPicture));
 
@@ -145,7 +145,7 @@ void DrillScreen::buildControls()
         if (!name.startsWith(QLatin1String("Label")))
             continue;
         Label::Look look;
-        look.back = QColor(row.back.value_or(design::kLavender));
+        look.back = QColor(row.back.value_or(artwork::kLavender));
         look.text = row.text;
         look.font = row.font;
         look.alignment = row.alignment;
@@ -356,10 +356,10 @@ void DrillScreen::zak_Click()
 
 void DrillScreen::inf_Click()
 {
-    Screens::instance().show(screenames::kAbout);
+    emit aboutRequested();
 }
 
 void DrillScreen::pom_Click()
 {
-    Screens::instance().show(screenames::kHelp);
+    emit helpRequested();
 }

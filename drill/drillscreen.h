@@ -2,9 +2,9 @@
 // One drill screen class for all four topics; a topic description gives its looks.
 #pragma once
 
-#include "drillgame.h"
-#include "form.h"
-#include "topics.h"
+#include "rules/drillgame.h"
+#include "forms/form.h"
+#include "drill/topics.h"
 
 #include <array>
 
@@ -66,6 +66,11 @@ public slots:
     void zak_Click();
     void inf_Click();
     void pom_Click();
+
+signals:
+    // What the screen asks the program to show.
+    void aboutRequested();
+    void helpRequested();
 
 private:
     void DrawProblem();

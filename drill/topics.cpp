@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "topics.h"
+#include "drill/topics.h"
 
 using design::bgr;
 using C = DrillControl;

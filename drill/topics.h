@@ -3,9 +3,9 @@
 // written like the design tables (places in twips, colours as &H00BBGGRR&).
 #pragma once
 
-#include "design.h"
-#include "drillstate.h"
-#include "form.h"
+#include "forms/design.h"
+#include "rules/drillstate.h"
+#include "forms/form.h"
 
 #include <QList>
 #include <QString>

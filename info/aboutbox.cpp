@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "aboutbox.h"
+#include "info/aboutbox.h"
 
-#include "accessibletexts.h"
-#include "appinfo.h"
-#include "controls.h"
-#include "label.h"
-#include "messagebox.h"
-#include "picturebox.h"
-#include "screenames.h"
+#include "forms/accessibletexts.h"
+#include "forms/appidentity.h"
+#include "forms/controls.h"
+#include "forms/label.h"
+#include "forms/messagebox.h"
+#include "forms/picturebox.h"
+#include "assets/artwork.h"
 
 #include <QIcon>
 #include <QPainter>
@@ -70,17 +70,17 @@ QList<accessibletexts::Row> accessibleRows()
 
 }  // namespace
 
-AboutBox::AboutBox(QWidget* parent) : Form(screenames::kAbout, parent)
+AboutBox::AboutBox(QWidget* parent) : Form(kName, parent)
 {
     setWindowTitle(QStringLiteral("About MyApp"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/about.ico")));
+    setWindowIcon(QIcon(artwork::picture(u"about.ico")));
     const QRgb black = design::bgr(0x00000000);
 
     // In the designed order; later controls lie above earlier ones.
     picIcon = new PictureBox(QStringLiteral("picIcon"), client());
     picIcon->setGeometry(TwipsRect{0, 0, 1080, 1230}.toPixels());
     picIcon->setBackColour(palette().color(QPalette::Button));
-    picIcon->setPicture(pictures::load(QStringLiteral(":/assets/about.gif")));
+    picIcon->setPicture(pictures::load(artwork::picture(u"about.gif")));
     cmdOK = makeButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), {4245, 2625, 1260, 345},
                        std::nullopt, client());
     cmdSysInfo = makeButton(QStringLiteral("cmdSysInfo"), QStringLiteral("&System Info..."),
@@ -122,9 +122,10 @@ void AboutBox::setPlatformFactory(PlatformFactory factory)
 
 void AboutBox::Form_Load()
 {
-    setWindowTitle(QStringLiteral("informacje ") + appinfo::title());
-    lblVersion->setText(QStringLiteral("Wersja ") + appinfo::versionText());
-    lblTitle->setText(appinfo::title());
+    const AppIdentity& app = appIdentity();
+    setWindowTitle(QStringLiteral("informacje ") + app.title);
+    lblVersion->setText(QStringLiteral("Wersja ") + app.versionText());
+    lblTitle->setText(app.title);
 }
 
 void AboutBox::cmdOK_Click()

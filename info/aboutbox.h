@@ -3,8 +3,8 @@
 // system-information tool where the platform has one.
 #pragma once
 
-#include "form.h"
-#include "info/sysinfo.h"
+#include "forms/form.h"
+#include "info/sysinfo/sysinfo.h"
 
 #include <functional>
 #include <memory>
@@ -17,6 +17,9 @@ class AboutBox : public Form
     Q_OBJECT
 public:
     using PlatformFactory = std::function<std::unique_ptr<sysinfo::RegistryPlatform>()>;
+
+    // The window's name, under which the program shows it.
+    static inline const QString kName = QStringLiteral("frmAbout");
 
     explicit AboutBox(QWidget* parent = nullptr);
 

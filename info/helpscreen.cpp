@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "helpscreen.h"
+#include "info/helpscreen.h"
 
-#include "accessibletexts.h"
-#include "controls.h"
-#include "label.h"
-#include "screenames.h"
+#include "forms/accessibletexts.h"
+#include "forms/controls.h"
+#include "forms/label.h"
+#include "assets/artwork.h"
 
 #include <QIcon>
 
-HelpScreen::HelpScreen(QWidget* parent) : Form(screenames::kHelp, parent)
+HelpScreen::HelpScreen(QWidget* parent) : Form(kName, parent)
 {
     setWindowTitle(QStringLiteral("opis programu"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/pomoc.ico")));
+    setWindowIcon(QIcon(artwork::picture(u"pomoc.ico")));
 
     Label::Look look;
     look.back = Qt::white;

@@ -2,7 +2,7 @@
 // The help screen `pomoc`: a fixed description of the program and one button to close it.
 #pragma once
 
-#include "form.h"
+#include "forms/form.h"
 
 class Label;
 
@@ -10,6 +10,9 @@ class HelpScreen : public Form
 {
     Q_OBJECT
 public:
+    // The window's name, under which the program shows it.
+    static inline const QString kName = QStringLiteral("pomoc");
+
     explicit HelpScreen(QWidget* parent = nullptr);
 
     // The description, character for character.

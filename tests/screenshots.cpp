@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a PNG of every window in its key states, for reviewing the looks:
 //   screenshots OUTPUT_FOLDER
-#include "drillscreen.h"
-#include "messagebox.h"
-#include "program.h"
-#include "randomsource.h"
-#include "screenames.h"
-#include "screens.h"
-#include "topics.h"
+#include "drill/drillscreen.h"
+#include "forms/messagebox.h"
+#include "tests/support/environment.h"
+#include "rules/randomsource.h"
+#include "tests/support/screennames.h"
+#include "forms/screens.h"
+#include "drill/topics.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,12 +41,9 @@ int main(int argc, char* argv[])
         return 1;
 
     QApplication::setQuitOnLastWindowClosed(false);
-    msgbox::setHandler([](const QString&) {});
-    Screens::instance().setQuitHandler([] {});
-    program::registerScreens();
     ClockSeededRandom random;
     random.seed(7);
-    setRandomSource(&random);
+    useEnvironment({&random, [](const QString&) {}, [] {}, {}});
 
     bool ok = save(Screens::instance().show(screenames::kStart), dir, QStringLiteral("start"));
     ok &= save(Screens::instance().show(screenames::kHelp), dir, QStringLiteral("pomoc"));

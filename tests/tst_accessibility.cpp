@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds on every screen, walked through the accessibility interfaces.
-#include "label.h"
-#include "picturebox.h"
-#include "screenames.h"
-#include "screenfixture.h"
+#include "forms/label.h"
+#include "forms/picturebox.h"
+#include "tests/support/screennames.h"
+#include "tests/support/screenfixture.h"
 
 #include <QAccessible>
 #include <QLineEdit>

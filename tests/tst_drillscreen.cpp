@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drill screens played as a child plays them: keys, clicks, the finale and the menus.
-#include "label.h"
-#include "numbertext.h"
-#include "picturebox.h"
-#include "screenfixture.h"
-#include "startscreen.h"
+#include "forms/label.h"
+#include "rules/numbertext.h"
+#include "forms/picturebox.h"
+#include "tests/support/screenfixture.h"
+#include "menu/startscreen.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -436,7 +436,7 @@ void TestDrillScreen::realMessageBox()
     QTest::keyClicks(s->Text1, QStringLiteral("ab"));
 
     // The real box: modal, the application title, the prompt, one OK button and no icon.
-    const msgbox::Handler recording = msgbox::setHandler({});
+    useMessageBox({});
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::Question;
     QList<QAbstractButton*> buttons;
@@ -451,7 +451,7 @@ void TestDrillScreen::realMessageBox()
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     QTest::mouseClick(s->Command2, Qt::LeftButton);
-    msgbox::setHandler(recording);
+    f.install();
     QCOMPARE(title, QStringLiteral("rachuśki"));
     QCOMPARE(text, QStringLiteral("Wpisz w okienko liczbę"));
     QCOMPARE(icon, QMessageBox::NoIcon);

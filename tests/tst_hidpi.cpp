@@ -2,11 +2,11 @@
 // High-density screens. ctest runs this at device pixel ratio 1 and, through
 // QT_SCALE_FACTOR=2, at 2: the windows keep their logical layout at both, and every picture
 // shows its designed pixels at 1 and its 2x rendering at 2, at the same logical size.
-#include "aboutbox.h"
-#include "picturebox.h"
-#include "screenames.h"
-#include "screenfixture.h"
-#include "startscreen.h"
+#include "info/aboutbox.h"
+#include "forms/picturebox.h"
+#include "tests/support/screennames.h"
+#include "tests/support/screenfixture.h"
+#include "menu/startscreen.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help screen and the About box: texts, keys, focus, show-at-most-once, and the
 // last-window rule with both of them open.
-#include "aboutbox.h"
-#include "fakeregistry.h"
-#include "helpscreen.h"
-#include "label.h"
-#include "picturebox.h"
-#include "screenfixture.h"
-#include "startscreen.h"
+#include "info/aboutbox.h"
+#include "tests/support/fakeregistry.h"
+#include "info/helpscreen.h"
+#include "forms/label.h"
+#include "forms/picturebox.h"
+#include "tests/support/screenfixture.h"
+#include "menu/startscreen.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -19,7 +19,7 @@ private slots:
     void initTestCase() { f.install(); }
     void cleanup()
     {
-        AboutBox::setPlatformFactory({});
+        usePlatform({});
         f.reset();
     }
 
@@ -154,7 +154,7 @@ void TestInfo::aboutKeys()
     f.show(QStringLiteral("start"));
     auto* about = f.show<AboutBox>(QStringLiteral("frmAbout"));
     QVERIFY(about);
-    AboutBox::setPlatformFactory([] { return std::make_unique<FakeRegistry>(); });
+    usePlatform([] { return std::make_unique<FakeRegistry>(); });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     if (closes)
         QTRY_VERIFY(!Screens::instance().find(QStringLiteral("frmAbout")));
@@ -184,7 +184,7 @@ void TestInfo::systemInformation()
     auto* about = f.show<AboutBox>(QStringLiteral("frmAbout"));
     QVERIFY(about);
     std::vector<std::string> started;
-    AboutBox::setPlatformFactory([&] {
+    usePlatform([&] {
         auto fake = std::make_unique<FakeRegistry>();
         if (registered) {
             fake->setValue(sysinfo::kKeyMsinfo, sysinfo::kValueMsinfo,

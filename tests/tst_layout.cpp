@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The looks of every window against the design tables, and the drawing rules on real pixels.
-#include "label.h"
-#include "picturebox.h"
-#include "screenfixture.h"
-#include "startscreen.h"
+#include "forms/label.h"
+#include "forms/picturebox.h"
+#include "tests/support/screenfixture.h"
+#include "menu/startscreen.h"
 
 #include <QLineEdit>
 #include <QMenuBar>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the game without any window: number text, answers, generators, grading.
-#include "drillgame.h"
-#include "generators.h"
-#include "grading.h"
-#include "numbertext.h"
-#include "scriptedrandom.h"
+#include "rules/drillgame.h"
+#include "rules/generators.h"
+#include "rules/grading.h"
+#include "rules/numbertext.h"
+#include "tests/support/scriptedrandom.h"
 
 #include <QSet>
 #include <QtTest/QTest>

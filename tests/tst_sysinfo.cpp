@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The system-information launcher against a fake registry.
-#include "fakeregistry.h"
-#include "info/sysinfo.h"
+#include "tests/support/fakeregistry.h"
+#include "info/sysinfo/sysinfo.h"
 
 #include <QByteArray>
 #include <QTest>

@@ -7,15 +7,15 @@
 //   RACHUSKI_SOAK=<n>      one long run of n actions (seed from RACHUSKI_SEED or the clock)
 //
 // A failure prints the seed and the last actions so it can be replayed.
-#include "drillscreen.h"
-#include "label.h"
-#include "messagebox.h"
-#include "numbertext.h"
-#include "picturebox.h"
-#include "program.h"
-#include "quietplatform.h"
-#include "randomsource.h"
-#include "screens.h"
+#include "drill/drillscreen.h"
+#include "forms/label.h"
+#include "forms/messagebox.h"
+#include "rules/numbertext.h"
+#include "forms/picturebox.h"
+#include "tests/support/environment.h"
+#include "tests/support/quietplatform.h"
+#include "rules/randomsource.h"
+#include "forms/screens.h"
 
 #include <QAction>
 #include <QApplication>
@@ -163,9 +163,9 @@ private:
 void Exerciser::initTestCase()
 {
     quietOffscreenPlatform();
-    program::registerScreens();
-    setRandomSource(&m_source);
-    msgbox::setHandler([this](const QString& prompt) {
+    Environment environment;
+    environment.random = &m_source;
+    environment.messageBox = [this](const QString& prompt) {
         // The box is modal: nothing may reach a check step while it is open.
         if (m_inMessage)
             fail(QStringLiteral("message box opened while another was open"));
@@ -175,8 +175,9 @@ void Exerciser::initTestCase()
             prompt != QStringLiteral("System Information Is Unavailable At This Time"))
             fail(QStringLiteral("unexpected message: ") + prompt);
         m_inMessage = false;
-    });
-    Screens::instance().setQuitHandler([this] { m_quitObserved = true; });
+    };
+    environment.quit = [this] { m_quitObserved = true; };
+    useEnvironment(environment);
     connect(&Screens::instance(), &Screens::screenOpened, this, [this] { ++m_opened; });
 }
 

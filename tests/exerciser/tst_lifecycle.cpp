@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing screens leaves nothing behind, and the message box holds the program
 // still without stopping the finales of other screens.
-#include "label.h"
-#include "quietplatform.h"
-#include "screenfixture.h"
-#include "startscreen.h"
+#include "forms/label.h"
+#include "tests/support/quietplatform.h"
+#include "tests/support/screenfixture.h"
+#include "menu/startscreen.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -44,7 +44,7 @@ private slots:
     }
     void cleanup()
     {
-        msgbox::setHandler([this](const QString& prompt) { f.messages << prompt; });
+        useMessageBox([this](const QString& prompt) { f.messages << prompt; });
         f.reset();
     }
 
@@ -153,7 +153,7 @@ void TestLifecycle::endDuringFinales()
 // finale of another screen keeps blinking, and nothing reaches the check step again.
 void TestLifecycle::messageBoxHoldsTheProgram()
 {
-    msgbox::setHandler({});
+    useMessageBox({});
     auto* menu = f.show<StartScreen>("start");
     auto* blinking = f.show<DrillScreen>("odejmowanie");
     QVERIFY(menu && blinking);

@@ -5,7 +5,7 @@
 // the rules alone (a regular expression for the grammar, the C library's strtod for the
 // value and the floating-point unit's round-to-nearest-even). They must agree on every input,
 // and any text of at most three characters must be rejected, fit, or not fit -- nothing else.
-#include "numbertext.h"
+#include "rules/numbertext.h"
 
 #include <QLocale>
 #include <QString>

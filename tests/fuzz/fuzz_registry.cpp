@@ -6,7 +6,7 @@
 // registry stored (under AddressSanitizer the rest of the buffer is poisoned while the key
 // is open); every opened key is closed once; the decoded text agrees with a reference
 // decoding written here; StartSysInfo never lets an error out and never starts an empty path.
-#include "info/sysinfo.h"
+#include "info/sysinfo/sysinfo.h"
 
 #include <cstdint>
 #include <cstdio>

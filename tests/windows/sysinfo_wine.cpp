@@ -6,7 +6,7 @@
 //
 // Usage: sysinfo_wine.exe   (marker.exe must lie beside it)
 // Prints one line per case and "N passed, M failed"; exits 1 on a failure.
-#include "info/sysinfo.h"
+#include "info/sysinfo/sysinfo.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN

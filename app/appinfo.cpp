@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/appinfo.h"
+
+#include "forms/appidentity.h"
+
+#include <QGuiApplication>
+#include <QVersionNumber>
+
+namespace appinfo {
+
+QString title()
+{
+    return QStringLiteral("rachuśki");
+}
+
+QString versionText()
+{
+    return QStringLiteral(RACHUSKI_VERSION);
+}
+
+void install()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("rachuski"));
+    QCoreApplication::setApplicationVersion(versionText());
+    // Names the installed desktop entry, so that Wayland shows the program's own icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(RACHUSKI_APP_ID));
+    // Not the application's display name: Qt would append that to every window caption.
+    const QVersionNumber version = QVersionNumber::fromString(versionText());
+    setAppIdentity({title(), version.majorVersion(), version.minorVersion(), version.microVersion()});
+}
+
+}  // namespace appinfo

@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/form.h"
+
+#include "forms/accessibleroles.h"
+#include "forms/picturebox.h"
+
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ClientArea::ClientArea(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("client"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_back = palette().color(QPalette::Button);
+}
+
+void ClientArea::setBackColour(QColor colour)
+{
+    m_back = colour;
+    update();
+}
+
+void ClientArea::setBackgroundPicture(const QImage& picture)
+{
+    m_background = picture;
+    update();
+}
+
+void ClientArea::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    p.fillRect(event->rect(), m_back);
+    if (!m_background.isNull())
+        p.drawImage(QPoint(0, 0), pictures::forRatio(m_background, p.device()->devicePixelRatio()));
+}
+
+Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    accessibleroles::install();
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_client = new ClientArea(this);
+    layout->addWidget(m_client);
+    applyWindowFlags();
+}
+
+QMenuBar* Form::menuBar()
+{
+    if (!m_menuBar) {
+        m_menuBar = new QMenuBar(this);
+        // Our windows draw their own menu bar so the client area stays where it is designed.
+        m_menuBar->setNativeMenuBar(false);
+        static_cast<QVBoxLayout*>(layout())->setMenuBar(m_menuBar);
+        fitWindowToClient();
+    }
+    return m_menuBar;
+}
+
+void Form::setBorder(Border border)
+{
+    m_border = border;
+    applyWindowFlags();
+    fitWindowToClient();
+}
+
+void Form::setClientSize(int widthTwips, int heightTwips)
+{
+    m_clientSize = QSize(design::px(widthTwips), design::px(heightTwips));
+    fitWindowToClient();
+}
+
+void Form::applyWindowFlags()
+{
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    switch (m_border) {
+    case Border::FixedSingle:
+    case Border::Sizable:
+        flags |= Qt::Window | Qt::WindowMinimizeButtonHint;
+        break;
+    case Border::SizableWithMaximize:
+        flags |= Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+        break;
+    case Border::FixedDialog:
+        // A tool window stays out of the taskbar; the end-of-program rule counts it anyway.
+        flags |= Qt::Tool;
+        break;
+    }
+    setWindowFlags(flags);
+}
+
+void Form::fitWindowToClient()
+{
+    if (m_clientSize.isEmpty())
+        return;
+    const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+    const QSize size(m_clientSize.width(), m_clientSize.height() + menuHeight);
+    const bool fixed = m_border == Border::FixedSingle || m_border == Border::FixedDialog;
+    if (fixed) {
+        setFixedSize(size);
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(size);
+    }
+}
+
+void Form::setDefaultButton(QPushButton* button)
+{
+    if (m_default == button)
+        return;
+    if (m_default)
+        m_default->setDefault(false);
+    m_default = button;
+    if (m_default)
+        m_default->setDefault(true);
+}
+
+void Form::setTabOrderList(const QList<QWidget*>& order)
+{
+    for (QWidget* w : std::as_const(m_tabOrder))
+        w->removeEventFilter(this);
+    m_tabOrder = order;
+    for (QWidget* w : order) {
+        if (w->focusPolicy() == Qt::NoFocus)
+            w->setFocusPolicy(Qt::StrongFocus);
+        w->installEventFilter(this);
+    }
+    for (qsizetype n = 1; n < order.size(); ++n)
+        QWidget::setTabOrder(order[n - 1], order[n]);
+}
+
+bool Form::isAvailable(QWidget* w) const
+{
+    return w && w->isEnabled() && w->isVisibleTo(const_cast<Form*>(this));
+}
+
+void Form::focusFirstAvailable()
+{
+    for (QWidget* w : std::as_const(m_tabOrder)) {
+        if (isAvailable(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    if (m_tabOrder.isEmpty())
+        return QWidget::focusNextPrevChild(next);
+    const qsizetype count = m_tabOrder.size();
+    qsizetype from = m_tabOrder.indexOf(focusWidget());
+    if (from < 0)
+        from = next ? count - 1 : 0;
+    for (qsizetype step = 1; step <= count; ++step) {
+        const qsizetype n = ((from + (next ? step : -step)) % count + count) % count;
+        QWidget* candidate = m_tabOrder[n];
+        if (isAvailable(candidate)) {
+            if (candidate != focusWidget())
+                candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt only moves the focus off a hidden control while its window is active; a window in
+    // the background must hand it on as well, so that it is right when the window returns.
+    if (event->type() == QEvent::Hide || event->type() == QEvent::EnabledChange) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w == focusWidget() && !isAvailable(w)) {
+            if (!focusNextPrevChild(true))
+                w->clearFocus();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = !(event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier));
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        // A focused push button takes Enter itself; otherwise the default button does.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        if (focused && isAvailable(focused))
+            focused->click();
+        else if (m_default && isAvailable(m_default))
+            m_default->click();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && m_menuBar &&
+        !m_menuBar->actions().isEmpty()) {
+        // F10 opens the first menu, as in most desktop programs; Alt works through Qt itself.
+        m_menuBar->setActiveAction(m_menuBar->actions().constFirst());
+        event->accept();
+        return;
+    }
+    if (plain && event->key() == Qt::Key_Escape) {
+        if (m_cancel && isAvailable(m_cancel))
+            m_cancel->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/messagebox.h"
+
+#include "forms/appidentity.h"
+
+#include <QMessageBox>
+#include <QPointer>
+
+namespace msgbox {
+
+namespace {
+Handler& handler()
+{
+    static Handler h;
+    return h;
+}
+}  // namespace
+
+void MsgBox(const QString& prompt, QWidget* over)
+{
+    if (handler()) {
+        handler()(prompt);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, appIdentity().title, prompt, QMessageBox::Ok, over);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+Handler setHandler(Handler h)
+{
+    Handler previous = std::move(handler());
+    handler() = std::move(h);
+    return previous;
+}
+
+}  // namespace msgbox

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/screens.h"
+
+#include "forms/form.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+Screens& Screens::instance()
+{
+    static Screens screens;
+    return screens;
+}
+
+void Screens::registerScreen(const QString& name, Factory factory)
+{
+    m_factories.insert(name, std::move(factory));
+}
+
+Form* Screens::find(const QString& name) const
+{
+    return m_open.value(name, nullptr);
+}
+
+QList<Form*> Screens::openScreens() const
+{
+    QList<Form*> list;
+    for (const QString& name : m_order)
+        list.append(m_open.value(name));
+    return list;
+}
+
+Form* Screens::show(const QString& name)
+{
+    if (m_ended)
+        return nullptr;
+    if (Form* open = find(name)) {
+        if (open->isMinimized())
+            open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    const Factory factory = m_factories.value(name);
+    if (!factory)
+        return nullptr;
+    Form* form = factory();
+    m_open.insert(name, form);
+    m_order.append(name);
+    connect(form, &QObject::destroyed, this, [this, name](QObject* o) { forget(name, o); });
+    form->Form_Load();
+    if (m_ended)
+        return nullptr;
+    form->focusFirstAvailable();
+    if (form->placement() == Form::Placement::CentreScreen) {
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(0, 0), form->size());
+            frame.moveCenter(screen->availableGeometry().center());
+            form->move(frame.topLeft());
+        }
+    }
+    form->show();
+    form->raise();
+    form->activateWindow();
+    emit screenOpened(name);
+    return form;
+}
+
+void Screens::forget(const QString& name, QObject* screen)
+{
+    if (m_open.value(name) != screen)
+        return;
+    m_open.remove(name);
+    m_order.removeAll(name);
+    if (m_open.isEmpty() && !m_ended) {
+        m_ended = true;
+        quit();
+    }
+}
+
+void Screens::endProgram()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    const QList<Form*> screens = openScreens();
+    // Silence first, so that nothing raised by one screen's going reaches another.
+    for (Form* form : screens) {
+        form->shutdown();
+        form->setEnabled(false);
+    }
+    for (Form* form : screens) {
+        form->hide();
+        form->deleteLater();
+    }
+    quit();
+}
+
+void Screens::setQuitHandler(std::function<void()> quit)
+{
+    m_quit = std::move(quit);
+}
+
+void Screens::quit()
+{
+    if (m_quit)
+        m_quit();
+    else
+        QCoreApplication::exit(0);
+}
+
+void Screens::destroyAll()
+{
+    const QList<Form*> screens = openScreens();
+    for (Form* form : screens)
+        delete form;
+}
+
+void Screens::resetForTests()
+{
+    destroyAll();
+    m_open.clear();
+    m_order.clear();
+    m_ended = false;
+}

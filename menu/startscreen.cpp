@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "menu/startscreen.h"
+
+#include "forms/accessibletexts.h"
+#include "forms/label.h"
+#include "forms/picturebox.h"
+#include "assets/artwork.h"
+#include "forms/screens.h"
+
+#include <QIcon>
+#include <QMenuBar>
+
+using design::bgr;
+using design::TwipsRect;
+
+namespace {
+
+struct TileRow
+{
+    const char* name;
+    const char* caption;
+    TwipsRect place;
+    QRgb back;
+    std::optional<QRgb> text;
+    double points;
+    bool frame;
+};
+
+struct ArrowRow
+{
+    const char* name;
+    TwipsRect place;
+    bool sizedToPicture;
+};
+
+// The six labels of the menu screen, all bold italic and centred.
+// clang-format off
+const TileRow kLabels[] = {
+    {"Label3", "Rachuśki na liczbach naturalnych", {1440, 0, 4575, 975}, bgr(0x00FFC0C0), {}, 17.25, false},
+    {"Label4", "Wybierz temat", {3360, 1200, 1215, 855}, bgr(0x00FFC0C0), bgr(0x00FFFFFF), 13.5, false},
+    {"Label1", "Tabliczka mnożenia", {5520, 1320, 1695, 735}, bgr(0x008080FF), bgr(0x0000FFFF), 12, true},
+    {"Label2", "dodawanie (do 110)", {5520, 2400, 1695, 735}, bgr(0x00FF0000), bgr(0x00FFFF00), 12, true},
+    {"Label5", "Odejmowanie (do100)", {5520, 3480, 1695, 735}, bgr(0x00FFC0FF), bgr(0x00FF0000), 12, true},
+    {"Label6", "Dzielenie (do 110)", {5520, 4560, 1695, 735}, bgr(0x00FFFF00), {}, 12, true},
+};
+
+// The arrows beside the tiles; all show the one arrow picture.
+const ArrowRow kArrows[] = {
+    {"Picture2", {4920, 1560, 210, 210}, true},
+    {"Picture3", {4920, 2640, 210, 210}, true},
+    {"Picture4", {4920, 3720, 255, 255}, false},
+    {"Picture5", {4920, 4800, 255, 255}, false},
+};
+// clang-format on
+
+// What a screen reader says of the menu screen.
+// clang-format off
+QList<accessibletexts::Row> accessibleRows()
+{
+    return {
+        {{}, QStringLiteral("rachuśki: menu główne"),
+         QStringLiteral("Wybierz jeden z czterech tematów ćwiczeń")},
+        {QStringLiteral("Label3"), {}, QStringLiteral("Tytuł programu")},
+        {QStringLiteral("Label1"), {}, QStringLiteral("Temat: kliknij, aby ćwiczyć tabliczkę mnożenia")},
+        {QStringLiteral("Label2"), {}, QStringLiteral("Temat: kliknij, aby ćwiczyć dodawanie")},
+        {QStringLiteral("Label5"), {}, QStringLiteral("Temat: kliknij, aby ćwiczyć odejmowanie")},
+        {QStringLiteral("Label6"), {}, QStringLiteral("Temat: kliknij, aby ćwiczyć dzielenie")},
+        {QStringLiteral("Picture1"), QStringLiteral("Obrazek: klaun pokazuje działanie 9 razy 7")},
+        {QStringLiteral("Picture2"), QStringLiteral("Strzałka do tematu tabliczka mnożenia")},
+        {QStringLiteral("Picture3"), QStringLiteral("Strzałka do tematu dodawanie")},
+        {QStringLiteral("Picture4"), QStringLiteral("Strzałka do tematu odejmowanie")},
+        {QStringLiteral("Picture5"), QStringLiteral("Strzałka do tematu dzielenie")},
+    };
+}
+// clang-format on
+
+}  // namespace
+
+StartScreen::StartScreen(QWidget* parent) : Form(kName, parent)
+{
+    setWindowTitle(QStringLiteral("rachuśki na liczbach naturalnych"));
+    setWindowIcon(QIcon(artwork::picture(u"rachuski.ico")));
+    client()->setBackColour(QColor(artwork::kLavender));
+
+    // Menu bar: no access keys, no shortcuts; "pomoc" is a command on the bar itself.
+    program = menuBar()->addMenu(QStringLiteral("program"));
+    program->setObjectName(QStringLiteral("program"));
+    info = program->addAction(QStringLiteral("informacje"), this, &StartScreen::info_Click);
+    info->setObjectName(QStringLiteral("info"));
+    zak = program->addAction(QStringLiteral("zakończ"), this, &StartScreen::zak_Click);
+    zak->setObjectName(QStringLiteral("zak"));
+    wyb = menuBar()->addMenu(QStringLiteral("wybierz"));
+    wyb->setObjectName(QStringLiteral("wyb"));
+    dod = wyb->addAction(QStringLiteral("dodawanie"), this, &StartScreen::dod_Click);
+    dod->setObjectName(QStringLiteral("dod"));
+    odejm = wyb->addAction(QStringLiteral("odejmowanie"), this, &StartScreen::odejm_Click);
+    odejm->setObjectName(QStringLiteral("odejm"));
+    mnoz = wyb->addAction(QStringLiteral("mnożenie"), this, &StartScreen::mnoz_Click);
+    mnoz->setObjectName(QStringLiteral("mnoz"));
+    dziel = wyb->addAction(QStringLiteral("dzielenie"), this, &StartScreen::dziel_Click);
+    dziel->setObjectName(QStringLiteral("dziel"));
+    pom = menuBar()->addAction(QStringLiteral("pomoc"), this, &StartScreen::pom_Click);
+    pom->setObjectName(QStringLiteral("pom"));
+
+    QHash<QString, Label*> labels;
+    for (const TileRow& row : kLabels) {
+        Label::Look look;
+        look.back = QColor(row.back);
+        look.text = row.text;
+        look.font = {row.points, true, true};
+        look.alignment = Qt::AlignHCenter;
+        look.frame = row.frame;
+        labels.insert(QLatin1String(row.name),
+                      new Label(QLatin1String(row.name), QString::fromUtf8(row.caption), row.place,
+                                look, client()));
+    }
+    Label1 = labels.value(QStringLiteral("Label1"));
+    Label2 = labels.value(QStringLiteral("Label2"));
+    Label3 = labels.value(QStringLiteral("Label3"));
+    Label4 = labels.value(QStringLiteral("Label4"));
+    Label5 = labels.value(QStringLiteral("Label5"));
+    Label6 = labels.value(QStringLiteral("Label6"));
+    connect(Label1, &Label::clicked, this, &StartScreen::Label1_Click);
+    connect(Label2, &Label::clicked, this, &StartScreen::Label2_Click);
+    connect(Label5, &Label::clicked, this, &StartScreen::Label5_Click);
+    connect(Label6, &Label::clicked, this, &StartScreen::Label6_Click);
+
+    // Picture boxes lie above every label; the arrows above the menu picture.
+    Picture1 = new PictureBox(QStringLiteral("Picture1"), client());
+    Picture1->setFrame(PictureBox::Frame::None);
+    Picture1->setGeometry(TwipsRect{240, 2400, 4800, 3000}.toPixels());
+    Picture1->setBackColour(QColor(bgr(0x00FFFFC0)));
+    Picture1->setAutoSize(true);
+    Picture1->setPicture(pictures::load(artwork::picture(u"menu.jpg")));
+
+    const QImage arrow = pictures::load(artwork::picture(u"arrow.gif"));
+    PictureBox** arrows[] = {&Picture2, &Picture3, &Picture4, &Picture5};
+    for (int n = 0; n < 4; ++n) {
+        const ArrowRow& row = kArrows[n];
+        auto* box = new PictureBox(QLatin1String(row.name), client());
+        box->setFrame(PictureBox::Frame::None);
+        box->setGeometry(row.place.toPixels());
+        box->setBackColour(QColor(artwork::kLavender));
+        box->setAutoSize(row.sizedToPicture);
+        box->setPicture(arrow);
+        *arrows[n] = box;
+    }
+
+    accessibletexts::apply(this, accessibleRows());
+
+    setTabOrderList({Picture1, Picture2, Picture3, Picture4, Picture5});
+    setBorder(Border::FixedSingle);
+    setClientSize(7515, 5835);
+}
+
+void StartScreen::Label1_Click()
+{
+    emit topicRequested(Operation::Multiplication);
+}
+
+void StartScreen::Label2_Click()
+{
+    emit topicRequested(Operation::Addition);
+}
+
+void StartScreen::Label5_Click()
+{
+    emit topicRequested(Operation::Subtraction);
+}
+
+void StartScreen::Label6_Click()
+{
+    emit topicRequested(Operation::Division);
+}
+
+void StartScreen::dod_Click()
+{
+    emit topicRequested(Operation::Addition);
+}
+
+void StartScreen::odejm_Click()
+{
+    emit topicRequested(Operation::Subtraction);
+}
+
+void StartScreen::mnoz_Click()
+{
+    emit topicRequested(Operation::Multiplication);
+}
+
+void StartScreen::dziel_Click()
+{
+    emit topicRequested(Operation::Division);
+}
+
+void StartScreen::info_Click()
+{
+    emit aboutRequested();
+}
+
+void StartScreen::pom_Click()
+{
+    emit helpRequested();
+}
+
+void StartScreen::zak_Click()
+{
+    Screens::instance().endProgram();
+}

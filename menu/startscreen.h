@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main menu screen `start`: four topic tiles, the menu picture and the menu bar.
+#pragma once
+
+#include "forms/form.h"
+#include "rules/drillstate.h"
+
+class Label;
+class PictureBox;
+class QAction;
+class QMenu;
+
+class StartScreen : public Form
+{
+    Q_OBJECT
+public:
+    // The window's name, under which the program shows it.
+    static inline const QString kName = QStringLiteral("start");
+
+    explicit StartScreen(QWidget* parent = nullptr);
+
+    Label* Label1;         // tile "Tabliczka mnożenia"
+    Label* Label2;         // tile "dodawanie (do 110)"
+    Label* Label3;         // title
+    Label* Label4;         // "Wybierz temat"
+    Label* Label5;         // tile "Odejmowanie (do100)"
+    Label* Label6;         // tile "Dzielenie (do 110)"
+    PictureBox* Picture1;  // menu picture
+    PictureBox* Picture2;  // arrows, one per tile
+    PictureBox* Picture3;
+    PictureBox* Picture4;
+    PictureBox* Picture5;
+
+    QMenu* program;
+    QAction* info;
+    QAction* zak;
+    QMenu* wyb;
+    QAction* dod;
+    QAction* odejm;
+    QAction* mnoz;
+    QAction* dziel;
+    QAction* pom;
+
+public slots:
+    void Label1_Click();
+    void Label2_Click();
+    void Label5_Click();
+    void Label6_Click();
+    void dod_Click();
+    void odejm_Click();
+    void mnoz_Click();
+    void dziel_Click();
+    void info_Click();
+    void pom_Click();
+    void zak_Click();
+
+signals:
+    // What the screen asks the program to show.
+    void topicRequested(Operation operation);
+    void aboutRequested();
+    void helpRequested();
+};

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/drillgame.h"
+
+#include "rules/generators.h"
+#include "rules/grading.h"
+#include "rules/numbertext.h"
+#include "rules/randomsource.h"
+
+void DrillGame::load(RandomSource& random)
+{
+    random.seedFromClock();
+    m_state.i = 0;
+    m_state.k = 0;
+    m_phase = DrillPhase::WaitingForProblem;
+}
+
+void DrillGame::ask(RandomSource& random)
+{
+    const Problem p = drawProblem(m_operation, random);
+    m_state.x = p.x;
+    m_state.y = p.y;
+    m_state.z = p.z;
+    m_phase = DrillPhase::ProblemOpen;
+}
+
+CheckOutcome DrillGame::check(const QString& typed)
+{
+    if (m_phase != DrillPhase::ProblemOpen)
+        return {};
+    const Answer answer = parseAnswer(typed);
+    if (answer.kind == Answer::Kind::NotANumber)
+        return {CheckOutcome::Verdict::NotANumber};
+
+    CheckOutcome outcome;
+    m_phase = DrillPhase::WaitingForProblem;
+    if (answer.kind == Answer::Kind::Fits && answer.value == m_state.z) {
+        outcome.verdict = CheckOutcome::Verdict::Correct;
+        outcome.filledSlot = m_state.i;
+        ++m_state.i;
+        outcome.finished = m_state.i > kSlotCount - 1;
+        if (outcome.finished)
+            m_phase = DrillPhase::Finished;
+    } else {
+        outcome.verdict = CheckOutcome::Verdict::Wrong;
+        ++m_state.k;
+    }
+    return outcome;
+}
+
+QString DrillGame::finish()
+{
+    m_state.scorePercent = scorePercentFor(m_state.i, m_state.k);
+    m_phase = DrillPhase::Finished;
+    return gradeCaption(m_state.scorePercent);
+}
+
+void DrillGame::reset()
+{
+    m_state.k = 0;
+    m_state.i = 0;
+    m_phase = DrillPhase::WaitingForProblem;
+}

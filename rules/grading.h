@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Feedback texts, count lines and the school grade at the end of a game.
+#pragma once
+
+#include "rules/drillstate.h"
+
+#include <QString>
+
+namespace feedback {
+
+inline const QString kPraise = QStringLiteral("Dobrze  BRAWO!");
+inline const QString kNotANumber = QStringLiteral("Wpisz w okienko liczbę");
+
+// "Źle bo" + first operand caption + operator text + second operand caption + "=" + z.
+QString wrongLine(const QString& label1, const QString& operatorText, const QString& label2,
+                  qint16 z);
+// "Dobrych:   " followed by the number text of the correct answers.
+QString correctCount(qint64 i);
+// "Złych:  " followed by the number text of the wrong answers.
+QString wrongCount(qint64 k);
+
+}  // namespace feedback
+
+// Share of correct answers in per cent: i * 100 as a 16-bit product, divided in double
+// precision by i + k, stored in single precision.
+float scorePercentFor(qint16 i, qint64 k);
+
+// Grade 1 to 6 for a share; 6 needs exactly 100.
+int gradeFor(float scorePercent);
+
+// The caption of Label3 at the end of a game, e.g. "Świetnie! 6".
+QString gradeCaption(float scorePercent);

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Shared set-up of the window tests: a scripted random source, a message box that records
+// instead of blocking, and an end of the program that is observed instead of performed.
+#pragma once
+
+#include "drill/drillscreen.h"
+#include "forms/screens.h"
+#include "tests/support/environment.h"
+#include "tests/support/screennames.h"
+#include "tests/support/scriptedrandom.h"
+
+#include <QApplication>
+#include <QtTest/QTest>
+
+struct ScreenFixture
+{
+    ScriptedRandom random;
+    QStringList messages;
+    int quits = 0;
+
+    // The recording surroundings; a test may put the real message box or a fake registry in
+    // place through useMessageBox() and usePlatform(), and reset() brings these back.
+    void install();
+    // Closes whatever a test left open and forgets the ended program.
+    void reset();
+
+    template <typename T = Form> T* show(const QString& name)
+    {
+        Form* form = Screens::instance().show(name);
+        if (!form || !QTest::qWaitForWindowActive(form))
+            return nullptr;
+        return qobject_cast<T*>(form);
+    }
+
+    // One round as a child plays it with the mouse: "zadaj przykład" for the problem x op y,
+    // the answer set into the box, "sprawdź". Without an answer the correct result is given.
+    void answer(DrillScreen* s, int x, int y, const QString& typed = {});
+    // The same for any problem the screen's generator accepts.
+    void answer(DrillScreen* s, const QString& typed = {});
+};
+
+// Keys go where the keyboard focus is, as a child's keys would.
+inline void typeKeys(const QString& text)
+{
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+inline void pressEnter(bool keypad = false)
+{
+    QTest::keyClick(QApplication::focusWidget(), keypad ? Qt::Key_Enter : Qt::Key_Return,
+                    keypad ? Qt::KeypadModifier : Qt::NoModifier);
+}
+
+inline QString slotName(int n)
+{
+    return QStringLiteral("Picture2(%1)").arg(n);
+}
