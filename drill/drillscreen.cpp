@@ -18,33 +18,50 @@
 
 namespace {
 
-// Captions the controls are created with; the others start empty.
-QString initialCaption(DrillControl control, const TopicDescription& topic)
+// Where the screen keeps each control, in the order of DrillControl: the one place a row of
+// a topic table meets the screen's member of that name, and whose kind the member's type
+// says. Fixed captions come with it; Label6 shows the topic's sign instead.
+using Member = std::variant<Label* DrillScreen::*, QLineEdit* DrillScreen::*,
+                            QPushButton* DrillScreen::*, PictureBox* DrillScreen::*>;
+struct Binding
 {
-    switch (control) {
-    case DrillControl::Label6:
-        return topic.sign;
-    case DrillControl::Label7:
-        return QStringLiteral("=");
-    case DrillControl::Label8:
-        return QStringLiteral("WYNIKI");
-    case DrillControl::Label9:
-        return QStringLiteral("KONIEC");
-    case DrillControl::Command1:
-        return QStringLiteral("zadaj przykład");
-    case DrillControl::Command2:
-        return QStringLiteral("sprawdź");
-    default:
-        return {};
+    DrillControl control;
+    Member member;
+    const char* caption = "";
+};
+using C = DrillControl;
+// clang-format off
+constexpr Binding kBindings[] = {
+    {C::Label1, &DrillScreen::Label1},
+    {C::Label2, &DrillScreen::Label2},
+    {C::Label3, &DrillScreen::Label3},
+    {C::Label4, &DrillScreen::Label4},
+    {C::Label5, &DrillScreen::Label5},
+    {C::Label6, &DrillScreen::Label6},
+    {C::Label7, &DrillScreen::Label7, "="},
+    {C::Label8, &DrillScreen::Label8, "WYNIKI"},
+    {C::Label9, &DrillScreen::Label9, "KONIEC"},
+    {C::Text1, &DrillScreen::Text1},
+    {C::Command1, &DrillScreen::Command1, "zadaj przykład"},
+    {C::Command2, &DrillScreen::Command2, "sprawdź"},
+    {C::Picture1, &DrillScreen::Picture1},
+    {C::Picture3, &DrillScreen::Picture3},
+    {C::Picture4, &DrillScreen::Picture4},
+};
+// clang-format on
+constexpr bool inEnumOrder()
+{
+    for (std::size_t n = 0; n < std::size(kBindings); ++n) {
+        if (kBindings[n].control != DrillControl(n))
+            return false;
     }
+    return std::size(kBindings) == std::size_t(DrillControl::Slots);
 }
+static_assert(inEnumOrder(), "one binding per control, in the order of DrillControl");
 
-QString controlName(DrillControl control)
+const Binding& binding(DrillControl control)
 {
-    static const char* const names[] = {
-        "Label1", "Label2", "Label3",   "Label4",   "Label5",   "Label6",   "Label7",   "Label8",
-        "Label9", "Text1",  "Command1", "Command2", "Picture1", "Picture3", "Picture4", "Picture2"};
-    return QLatin1String(names[int(control)]);
+    return kBindings[std::size_t(control)];
 }
 
 // What a screen reader says of a drill screen; the topic names its sign and pictures.
@@ -87,14 +104,19 @@ DrillScreen::DrillScreen(const TopicDescription& topic, QWidget* parent)
     : Form(topic.name, parent), m_topic(topic), m_game(topic.operation)
 {
     setWindowTitle(m_topic.caption);
-    setWindowIcon(QIcon(m_topic.icon));
+    setWindowIcon(QIcon(artwork::picture(m_topic.icon)));
     client()->setBackColour(QColor(artwork::kLavender));
     if (!m_topic.backgroundPicture.isEmpty())
-        client()->setBackgroundPicture(pictures::load(m_topic.backgroundPicture));
+        client()->setBackgroundPicture(pictures::load(artwork::picture(m_topic.backgroundPicture)));
 
     buildMenu();
     buildControls();
-    buildPictures();
+    Label9->hide();
+    Picture1->hide();
+    Picture3->hide();
+    connect(Label9, &Label::clicked, this, &DrillScreen::Label9_Click);
+    connect(Command1, &QPushButton::clicked, this, &DrillScreen::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &DrillScreen::Command2_Click);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -106,8 +128,8 @@ DrillScreen::DrillScreen(const TopicDescription& topic, QWidget* parent)
         if (control == DrillControl::Slots) {
             for (PictureBox* slot : Picture2)
                 order.append(slot);
-        } else if (QWidget* w = widgetFor(control)) {
-            order.append(w);
+        } else {
+            order.append(widget(control));
         }
     }
     setTabOrderList(order);
@@ -136,58 +158,47 @@ void DrillScreen::buildMenu()
     pom->setObjectName(QStringLiteral("pom"));
 }
 
+template <typename W> W*& DrillScreen::member(DrillControl control)
+{
+    auto* member = std::get_if<W* DrillScreen::*>(&binding(control).member);
+    // A table row of the wrong kind for its control: every topic is built in the tests.
+    if (!member)
+        qFatal("DrillScreen: %s is not that kind of control", qPrintable(controlName(control)));
+    return this->*(*member);
+}
+
+QWidget* DrillScreen::widget(DrillControl control) const
+{
+    return std::visit([this](auto member) -> QWidget* { return this->*member; },
+                      binding(control).member);
+}
+
+QString DrillScreen::caption(DrillControl control) const
+{
+    return control == DrillControl::Label6 ? m_topic.sign
+                                           : QString::fromUtf8(binding(control).caption);
+}
+
 void DrillScreen::buildControls()
 {
     // Labels first: they lie beneath the buttons, the text box and the picture boxes.
-    QHash<DrillControl, Label*> labels;
-    for (const ControlRow& row : std::as_const(m_topic.controls)) {
-        const QString name = controlName(row.control);
-        if (!name.startsWith(QLatin1String("Label")))
-            continue;
+    for (const LabelRow& row : std::as_const(m_topic.labels)) {
         Label::Look look;
-        look.back = QColor(row.back.value_or(artwork::kLavender));
+        look.back = QColor(row.back);
         look.text = row.text;
         look.font = row.font;
         look.alignment = row.alignment;
-        labels.insert(row.control, new Label(name, initialCaption(row.control, m_topic), row.place,
-                                             look, client()));
+        member<Label>(row.control) = new Label(controlName(row.control), caption(row.control),
+                                               row.place, look, client());
     }
-    Label1 = labels.value(DrillControl::Label1);
-    Label2 = labels.value(DrillControl::Label2);
-    Label3 = labels.value(DrillControl::Label3);
-    Label4 = labels.value(DrillControl::Label4);
-    Label5 = labels.value(DrillControl::Label5);
-    Label6 = labels.value(DrillControl::Label6);
-    Label7 = labels.value(DrillControl::Label7);
-    Label8 = labels.value(DrillControl::Label8);
-    Label9 = labels.value(DrillControl::Label9);
-    Label9->hide();
-    connect(Label9, &Label::clicked, this, &DrillScreen::Label9_Click);
+    const TextBoxRow& box = m_topic.answerBox;
+    member<QLineEdit>(DrillControl::Text1) =
+        makeTextBox(controlName(DrillControl::Text1), box.place, box.font, box.alignment,
+                    kAnswerLength, client());
+    for (const ButtonRow& row : std::as_const(m_topic.buttons))
+        member<QPushButton>(row.control) = makeButton(
+            controlName(row.control), caption(row.control), row.place, row.font, client());
 
-    for (const ControlRow& row : std::as_const(m_topic.controls)) {
-        switch (row.control) {
-        case DrillControl::Text1:
-            Text1 = makeTextBox(QStringLiteral("Text1"), row.place, row.font, row.alignment, 3,
-                                client());
-            break;
-        case DrillControl::Command1:
-            Command1 = makeButton(QStringLiteral("Command1"), initialCaption(row.control, m_topic),
-                                  row.place, row.font, client());
-            connect(Command1, &QPushButton::clicked, this, &DrillScreen::Command1_Click);
-            break;
-        case DrillControl::Command2:
-            Command2 = makeButton(QStringLiteral("Command2"), initialCaption(row.control, m_topic),
-                                  row.place, row.font, client());
-            connect(Command2, &QPushButton::clicked, this, &DrillScreen::Command2_Click);
-            break;
-        default:
-            break;
-        }
-    }
-}
-
-void DrillScreen::buildPictures()
-{
     const SlotRow& s = m_topic.progressRow;
     for (int n = 0; n < kSlotCount; ++n) {
         auto* slot = new PictureBox(QStringLiteral("Picture2(%1)").arg(n), client());
@@ -196,46 +207,17 @@ void DrillScreen::buildPictures()
         slot->setBackColour(QColor(s.back));
         Picture2[std::size_t(n)] = slot;
     }
-
-    Picture1 = Picture3 = Picture4 = nullptr;
     for (const PictureRow& row : std::as_const(m_topic.pictures)) {
         auto* box = new PictureBox(controlName(row.control), client());
         box->setGeometry(row.place.toPixels());
         box->setFrame(row.framed ? PictureBox::Frame::Sunken : PictureBox::Frame::None);
         box->setBackColour(row.back ? QColor(*row.back) : palette().color(QPalette::Button));
         box->setAutoSize(row.sizedToPicture);
-        if (!row.picture.isEmpty())
-            box->setPicture(row.iconImage ? pictures::loadIconImage(row.picture)
-                                          : pictures::load(row.picture));
-        switch (row.control) {
-        case DrillControl::Picture1:
-            Picture1 = box;
-            box->hide();
-            break;
-        case DrillControl::Picture3:
-            Picture3 = box;
-            box->hide();
-            break;
-        default:
-            Picture4 = box;
-            break;
+        if (!row.picture.isEmpty()) {
+            const QString file = artwork::picture(row.picture);
+            box->setPicture(row.iconImage ? pictures::loadIconImage(file) : pictures::load(file));
         }
-    }
-}
-
-QWidget* DrillScreen::widgetFor(DrillControl control) const
-{
-    switch (control) {
-    case DrillControl::Text1:
-        return Text1;
-    case DrillControl::Command1:
-        return Command1;
-    case DrillControl::Command2:
-        return Command2;
-    case DrillControl::Picture4:
-        return Picture4;
-    default:
-        return nullptr;
+        member<PictureBox>(row.control) = box;
     }
 }
 
@@ -286,7 +268,7 @@ void DrillScreen::Command2_Click()
         Picture2[std::size_t(outcome.filledSlot)]->setPicture(Picture1->picture());
         Label4->setText(feedback::correctCount(state().i));
         if (outcome.finished)
-            FinishGame();
+            FinishGame(outcome.grade);
         break;
     case CheckOutcome::Verdict::Wrong:
         Label3->setText(
@@ -299,13 +281,13 @@ void DrillScreen::Command2_Click()
     Command2->setEnabled(false);
 }
 
-void DrillScreen::FinishGame()
+void DrillScreen::FinishGame(const QString& grade)
 {
     Timer1->start();
     for (QWidget* w :
          std::initializer_list<QWidget*>{Label1, Label2, Label6, Label7, Text1, Command2, Command1})
         w->hide();
-    Label3->setText(m_game.finish());
+    Label3->setText(grade);
 }
 
 void DrillScreen::Timer1_Timer()

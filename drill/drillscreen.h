@@ -7,6 +7,7 @@
 #include "drill/topics.h"
 
 #include <array>
+#include <variant>
 
 class Label;
 class PictureBox;
@@ -29,24 +30,27 @@ public:
     void Form_Load() override;
     void shutdown() override;
 
+    // The answer box takes at most this many characters.
+    static constexpr int kAnswerLength = 3;
+
     // Controls under their names in the design.
-    Label* Label1;  // first operand
-    Label* Label2;  // second operand
-    Label* Label3;  // feedback and grade
-    Label* Label4;  // count of correct answers
-    Label* Label5;  // count of wrong answers
-    Label* Label6;  // operation sign
-    Label* Label7;  // "="
-    Label* Label8;  // "WYNIKI"
-    Label* Label9;  // "KONIEC"
-    QLineEdit* Text1;
-    QPushButton* Command1;                         // "zadaj przykład"
-    QPushButton* Command2;                         // "sprawdź"
-    PictureBox* Picture1;                          // holds the reward picture, hidden
-    std::array<PictureBox*, kSlotCount> Picture2;  // the progress row
-    PictureBox* Picture3;                          // empty picture for clearing the row, hidden
-    PictureBox* Picture4;                          // decoration; nullptr where the topic has none
-    QTimer* Timer1;                                // blink timer of the finale
+    Label* Label1 = nullptr;  // first operand
+    Label* Label2 = nullptr;  // second operand
+    Label* Label3 = nullptr;  // feedback and grade
+    Label* Label4 = nullptr;  // count of correct answers
+    Label* Label5 = nullptr;  // count of wrong answers
+    Label* Label6 = nullptr;  // operation sign
+    Label* Label7 = nullptr;  // "="
+    Label* Label8 = nullptr;  // "WYNIKI"
+    Label* Label9 = nullptr;  // "KONIEC"
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;                 // "zadaj przykład"
+    QPushButton* Command2 = nullptr;                 // "sprawdź"
+    PictureBox* Picture1 = nullptr;                  // holds the reward picture, hidden
+    std::array<PictureBox*, kSlotCount> Picture2{};  // the progress row
+    PictureBox* Picture3 = nullptr;  // empty picture for clearing the row, hidden
+    PictureBox* Picture4 = nullptr;  // decoration; nullptr where the topic has none
+    QTimer* Timer1 = nullptr;        // blink timer of the finale
 
     QMenu* gra;
     QAction* powrot;
@@ -74,13 +78,17 @@ signals:
 
 private:
     void DrawProblem();
-    void FinishGame();
+    // The game is over: the grade that the rules gave, the problem hidden, the finale on.
+    void FinishGame(const QString& grade);
     void ResetGame();
 
     void buildControls();
-    void buildPictures();
     void buildMenu();
-    QWidget* widgetFor(DrillControl control) const;
+    // The member that keeps a control of the topic table, of the kind its row says.
+    template <typename W> W*& member(DrillControl control);
+    // The control itself, whatever its kind; nullptr where the topic has none.
+    QWidget* widget(DrillControl control) const;
+    QString caption(DrillControl control) const;
 
     TopicDescription m_topic;
     DrillGame m_game;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What makes the four drill screens differ, kept as data: one description per topic,
-// written like the design tables (places in twips, colours as &H00BBGGRR&).
+// What makes the four drill screens differ, kept as data: one table per topic, written like
+// the design tables (places in twips, colours as &H00BBGGRR&). Each kind of control has rows
+// of its own, with only the columns that mean something for it.
 #pragma once
 
 #include "forms/design.h"
-#include "rules/drillstate.h"
 #include "forms/form.h"
+#include "rules/drillstate.h"
 
 #include <QList>
 #include <QString>
@@ -31,18 +32,37 @@ enum class DrillControl {
     Slots,  // Picture2(0) to Picture2(9), as one entry of a tab order
 };
 
-// One row of a screen's control table. Colours left empty keep the system's.
-struct ControlRow
+// The control's name in the design ("Label3", "Picture2" for the slots).
+QString controlName(DrillControl control);
+
+// An opaque label with its own back colour.
+struct LabelRow
 {
     DrillControl control;
     design::TwipsRect place;
-    std::optional<QRgb> back;
-    std::optional<QRgb> text;
+    QRgb back;
+    std::optional<QRgb> text;  // none: the system's button-text colour
     design::FontSpec font;
-    Qt::Alignment alignment = Qt::AlignHCenter;
+    Qt::Alignment alignment;
 };
 
-// The row of ten slots: slot n at (left + step * n, top).
+// "zadaj przykład" and "sprawdź", in the system's colours.
+struct ButtonRow
+{
+    DrillControl control;
+    design::TwipsRect place;
+    design::FontSpec font;
+};
+
+// The answer box, in the system's colours.
+struct TextBoxRow
+{
+    design::TwipsRect place;
+    design::FontSpec font;
+    Qt::Alignment alignment;
+};
+
+// The row of ten slots: slot n at (left + step * n, top), each with a sunken frame.
 struct SlotRow
 {
     int left;
@@ -58,16 +78,16 @@ struct PictureRow
 {
     DrillControl control;
     design::TwipsRect place;
-    std::optional<QRgb> back;  // none: the system's back colour
-    bool sizedToPicture = false;
-    bool framed = true;
-    QString picture;         // resource path; empty for none
-    bool iconImage = false;  // drawn as a 32 x 32 icon image
+    std::optional<QRgb> back;  // none: the system's button-face colour
+    bool sizedToPicture;
+    bool framed;
+    QString picture;  // a file of the game's pictures; empty for none
+    bool iconImage;   // drawn as a 32 x 32 icon image
 };
 
 struct TopicDescription
 {
-    QString name;  // also the window's object name
+    QString name;  // the window's name, under which the program shows it
     Operation operation;
     QString caption;       // window caption
     QString sign;          // caption of Label6
@@ -78,16 +98,18 @@ struct TopicDescription
     int clientWidth;      // twips
     int clientHeight;
     Form::Border border;
-    QString icon;
-    QString backgroundPicture;  // drawn beneath all controls; empty for none
-    QList<ControlRow> controls;
+    QString icon;               // a file of the game's pictures
+    QString backgroundPicture = {};  // drawn beneath all controls; empty for none
+    QList<LabelRow> labels;     // Label1 to Label9
+    TextBoxRow answerBox;       // Text1
+    QList<ButtonRow> buttons;   // Command1 and Command2
     SlotRow progressRow;
     QList<PictureRow> pictures;  // Picture1, Picture3 and, where present, Picture4
     QList<DrillControl> tabOrder;
     // What a screen reader says of the sign and the pictures.
     QString signName;        // the operation sign read out: "plus", "razy"…
     QString rewardName;      // the reward picture
-    QString decorationName;  // Picture4; empty where the topic has none
+    QString decorationName = {};  // Picture4; empty where the topic has none
 };
 
 const TopicDescription& topic(Operation operation);

@@ -28,30 +28,28 @@ CheckOutcome DrillGame::check(const QString& typed)
     if (m_phase != DrillPhase::ProblemOpen)
         return {};
     const Answer answer = parseAnswer(typed);
-    if (answer.kind == Answer::Kind::NotANumber)
-        return {CheckOutcome::Verdict::NotANumber};
-
     CheckOutcome outcome;
+    if (answer.kind == Answer::Kind::NotANumber) {
+        outcome.verdict = CheckOutcome::Verdict::NotANumber;
+        return outcome;
+    }
+
     m_phase = DrillPhase::WaitingForProblem;
     if (answer.kind == Answer::Kind::Fits && answer.value == m_state.z) {
         outcome.verdict = CheckOutcome::Verdict::Correct;
         outcome.filledSlot = m_state.i;
         ++m_state.i;
         outcome.finished = m_state.i > kSlotCount - 1;
-        if (outcome.finished)
+        if (outcome.finished) {
+            m_state.scorePercent = scorePercentFor(m_state.i, m_state.k);
+            outcome.grade = gradeCaption(m_state.scorePercent);
             m_phase = DrillPhase::Finished;
+        }
     } else {
         outcome.verdict = CheckOutcome::Verdict::Wrong;
         ++m_state.k;
     }
     return outcome;
-}
-
-QString DrillGame::finish()
-{
-    m_state.scorePercent = scorePercentFor(m_state.i, m_state.k);
-    m_phase = DrillPhase::Finished;
-    return gradeCaption(m_state.scorePercent);
 }
 
 void DrillGame::reset()

@@ -19,7 +19,8 @@ struct CheckOutcome
     };
     Verdict verdict = Verdict::NoProblem;
     int filledSlot = -1;    // on a correct answer: the slot that receives the reward picture
-    bool finished = false;  // the answer was the tenth correct one
+    bool finished = false;  // the answer was the tenth correct one: the game is over
+    QString grade;          // when finished: the grade caption, e.g. "Świetnie! 6"
 };
 
 class DrillGame
@@ -36,10 +37,9 @@ public:
     // "zadaj przykład": a new problem in x, y and z. Only while waiting for a problem.
     void ask(RandomSource& random);
     // "sprawdź": judges the typed text against z and counts it. A text that is not a number
-    // changes nothing. A number too large for 16 bits counts as a wrong answer.
+    // changes nothing. A number too large for 16 bits counts as a wrong answer. The tenth
+    // correct answer ends the game: the share is stored and the outcome carries the grade.
     CheckOutcome check(const QString& typed);
-    // Ends the game after the tenth correct answer: stores the share and returns the grade.
-    QString finish();
     // "nowa": both counters at 0 and back to waiting, from any phase.
     void reset();
 

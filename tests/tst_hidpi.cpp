@@ -3,6 +3,7 @@
 // QT_SCALE_FACTOR=2, at 2: the windows keep their logical layout at both, and every picture
 // shows its designed pixels at 1 and its 2x rendering at 2, at the same logical size.
 #include "info/aboutbox.h"
+#include "assets/artwork.h"
 #include "forms/picturebox.h"
 #include "tests/support/screennames.h"
 #include "tests/support/screenfixture.h"
@@ -125,10 +126,11 @@ void TestHiDpi::picturesAreDecodedWhenFirstNeeded()
         QVERIFY(f.show(t.name));
         QCoreApplication::processEvents();
         if (!t.backgroundPicture.isEmpty())
-            expected << t.backgroundPicture;
+            expected << artwork::picture(t.backgroundPicture);
         for (const PictureRow& row : t.pictures) {
-            if (!row.picture.isEmpty() && !expected.contains(row.picture))
-                expected << row.picture;
+            const QString file = artwork::picture(row.picture);
+            if (!row.picture.isEmpty() && !expected.contains(file))
+                expected << file;
         }
         const QStringList own = designed(pictures::decodedFiles());
         QCOMPARE(QSet<QString>(own.cbegin(), own.cend()),
@@ -197,11 +199,8 @@ void TestHiDpi::layoutStaysLogical()
     const QPixmap shot = s->client()->grab();
     QCOMPARE(shot.size(), s->designedClientSize() * expectedRatio());
     if (auto* drill = qobject_cast<DrillScreen*>(s)) {
-        for (const ControlRow& row : drill->description().controls) {
-            const QString name = QStringLiteral("Label%1").arg(int(row.control) + 1);
-            if (row.control > DrillControl::Label9)
-                continue;
-            auto* w = s->findChild<QWidget*>(name);
+        for (const LabelRow& row : drill->description().labels) {
+            auto* w = s->findChild<QWidget*>(controlName(row.control));
             QVERIFY(w);
             QCOMPARE(w->geometry(), row.place.toPixels());
         }
@@ -209,9 +208,7 @@ void TestHiDpi::layoutStaysLogical()
             if (!row.sizedToPicture)
                 continue;
             // Sized to its picture: the designed picture's size, not its 2x rendering's.
-            auto* box = s->findChild<PictureBox*>(row.control == DrillControl::Picture1
-                                                      ? QStringLiteral("Picture1")
-                                                      : QStringLiteral("Picture3"));
+            auto* box = s->findChild<PictureBox*>(controlName(row.control));
             QVERIFY(box);
             QCOMPARE(box->size(), box->picture().size() + QSize(4, 4));
         }

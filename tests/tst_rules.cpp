@@ -300,9 +300,10 @@ void TestRules::gameCountsAnswers()
         QCOMPARE(outcome.verdict, CheckOutcome::Verdict::Correct);
         QCOMPARE(outcome.filledSlot, n);
         QCOMPARE(outcome.finished, n == 9);
+        // The tenth correct answer carries the grade, so no caller can forget it.
+        QCOMPARE(outcome.grade, n == 9 ? QStringLiteral("Bardzo dobrze! 5") : QString());
     }
     QCOMPARE(game.phase(), DrillPhase::Finished);
-    QCOMPARE(game.finish(), QStringLiteral("Bardzo dobrze! 5"));
     QCOMPARE(game.check(QStringLiteral("56")).verdict, CheckOutcome::Verdict::NoProblem);
     QCOMPARE(game.state().i, 10);
     game.reset();
