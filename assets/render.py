@@ -102,16 +102,31 @@ def double(pic):
                transparent=pic.transparent, ground=pic.ground, exact=True)
 
 
-# The pictures the windows draw, so the ones that get a 2x rendering.
-SHOWN = ["menu.jpg", "arrow.gif", "dodawanie-decoration.gif",
-         "dodawanie-reward.gif", "odejmowanie-background.gif",
-         "mnozenie-decoration.gif", "mnozenie-reward.gif",
-         "dzielenie-decoration.gif", "dzielenie-reward.ico", "about.gif",
-         "rachuski.ico"]
-PICTURES += [double(p) for p in PICTURES if p.out in SHOWN]
+def read_table(path):
+    """The picture table that the build and the tests read too: {file: (size, use)} and the
+    sizes of the desktop icons."""
+    files, icon_sizes = {}, []
+    with open(path, encoding="utf-8") as table:
+        for line in table:
+            cols = line.split()
+            if not cols or cols[0].startswith("#"):
+                continue
+            if cols[0] == "desktop-icon-sizes":
+                icon_sizes = [int(c) for c in cols[1:]]
+            else:
+                w, h = cols[1].split("x")
+                files[cols[0]] = ((int(w), int(h)), cols[2])
+    return files, icon_sizes
 
-# The application icon for desktop menus, at the sizes of the hicolor theme.
-ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+
+TABLE, ICON_SIZES = read_table(os.path.join(HERE, "pictures.txt"))
+if {p.out: p.size for p in PICTURES} != {f: s for f, (s, _) in TABLE.items()}:
+    sys.exit("render.py: PICTURES and pictures.txt name different files or sizes")
+
+# The pictures the windows draw get a 2x rendering.
+PICTURES += [double(p) for p in PICTURES if TABLE[p.out][1] == "drawn"]
+
+# The application icon for desktop menus.
 PICTURES += [Pic("rachuski", os.path.join("icons", "rachuski-%d.png" % n),
                  (n, n), transparent=False, exact=True) for n in ICON_SIZES]
 

@@ -4,6 +4,7 @@
 # The program's build uses the committed results only; run this after
 # editing a source.  Needs rsvg-convert and Pillow, installed when missing.
 set -euo pipefail
+source "$(dirname "$0")/../scripts/lib/common.sh"
 cd "$(dirname "$0")"
 
 # Debian's own Python, where python3-pil lands (a pyenv or venv python3
@@ -11,15 +12,7 @@ cd "$(dirname "$0")"
 PY=/usr/bin/python3
 [ -x "$PY" ] || PY=python3
 
-need=()
-command -v rsvg-convert >/dev/null 2>&1 || need+=(librsvg2-bin)
-"$PY" -c 'import PIL' >/dev/null 2>&1 || need+=(python3-pil)
-if [ ${#need[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get install -y "${need[@]}" ||
-        { "${sudo[@]}" apt-get update && "${sudo[@]}" apt-get install -y "${need[@]}"; }
-fi
+ensure_packages librsvg2-bin python3-pil
 
 "$PY" render.py "$@"
 "$PY" render.py --check

@@ -69,8 +69,7 @@ void TestAccessibility::everyControlIsNamed_data()
 {
     QTest::addColumn<QString>("screen");
     for (const QString& name :
-         {screenames::kStart, screenames::kDodawanie, screenames::kOdejmowanie,
-          screenames::kMnozenie, screenames::kDzielenie, screenames::kHelp, screenames::kAbout})
+         screenames::all())
         QTest::newRow(qPrintable(name)) << name;
 }
 
@@ -83,10 +82,7 @@ void TestAccessibility::everyControlIsNamed()
     QVERIFY(s);
     if (auto* drill = qobject_cast<DrillScreen*>(s)) {
         // Numbers in the operands, a feedback line and the counts.
-        f.random.pushSomeProblem(drill->description().operation);
-        QTest::mouseClick(drill->Command1, Qt::LeftButton);
-        drill->Text1->setText(QStringLiteral("0"));
-        QTest::mouseClick(drill->Command2, Qt::LeftButton);
+        f.answer(drill, QStringLiteral("0"));
     }
     const QHash<QString, Seen> seen = walkWindow(s);
 
@@ -237,10 +233,7 @@ void TestAccessibility::slotsSayWhetherTheyHoldAReward()
     QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1: puste"));
     QCOMPARE(nameOf(9), QStringLiteral("Miejsce na nagrodę 10: puste"));
 
-    f.random.pushSomeProblem(Operation::Addition);
-    QTest::mouseClick(s->Command1, Qt::LeftButton);
-    s->Text1->setText(QString::number(s->state().z));
-    QTest::mouseClick(s->Command2, Qt::LeftButton);
+    f.answer(s);
     QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1: czerwone serce"));
     QCOMPARE(nameOf(1), QStringLiteral("Miejsce na nagrodę 2: puste"));
 

@@ -58,8 +58,6 @@ private slots:
 private:
     DrillScreen* open(Operation op) { return f.show<DrillScreen>(screenFor(op)); }
     // Plays the problem x op y to a correct answer by mouse, without checking the details.
-    void solveByMouse(DrillScreen* s, int x, int y);
-    void solveByMouse(DrillScreen* s);
 
     ScreenFixture f;
 };
@@ -276,7 +274,7 @@ void TestDrillScreen::newGameWhileProblemOpen()
 {
     DrillScreen* s = open(Operation::Multiplication);
     QVERIFY(s);
-    solveByMouse(s, 3, 4);
+    f.answer(s, 3, 4);
     f.random.pushProblem(Operation::Multiplication, 7, 8);
     QTest::mouseClick(s->Command1, Qt::LeftButton);
     s->nowa->trigger();
@@ -296,28 +294,12 @@ void TestDrillScreen::newGameWhileProblemOpen()
     QCOMPARE(f.random.seeds, 1);  // "nowa" does not reseed
 }
 
-void TestDrillScreen::solveByMouse(DrillScreen* s, int x, int y)
-{
-    f.random.pushProblem(s->description().operation, x, y);
-    QTest::mouseClick(s->Command1, Qt::LeftButton);
-    s->Text1->setText(QString::number(s->state().z));
-    QTest::mouseClick(s->Command2, Qt::LeftButton);
-}
-
-void TestDrillScreen::solveByMouse(DrillScreen* s)
-{
-    f.random.pushSomeProblem(s->description().operation);
-    QTest::mouseClick(s->Command1, Qt::LeftButton);
-    s->Text1->setText(QString::number(s->state().z));
-    QTest::mouseClick(s->Command2, Qt::LeftButton);
-}
-
 void TestDrillScreen::finaleAndNewGame()
 {
     DrillScreen* s = open(Operation::Subtraction);
     QVERIFY(s);
     for (int n = 0; n < 10; ++n)
-        solveByMouse(s, 50, 20);
+        f.answer(s, 50, 20);
     QCOMPARE(s->Label3->text(), QStringLiteral("Świetnie! 6"));
     QVERIFY(s->Label9->isHidden());
     QCOMPARE(s->Timer1->interval(), 500);
@@ -358,7 +340,7 @@ void TestDrillScreen::finaleAndNewGame()
     QCOMPARE(s->state().k, 0);
 
     // A second game on the same screen.
-    solveByMouse(s, 50, 20);
+    f.answer(s, 50, 20);
     QCOMPARE(s->state().i, 1);
     QVERIFY(!s->Picture2[0]->picture().isNull());
 }
@@ -383,7 +365,7 @@ void TestDrillScreen::showsEachScreenOnce()
         auto* s = qobject_cast<DrillScreen*>(Screens::instance().find(screenFor(p.op)));
         QVERIFY(s);
         QCOMPARE(f.random.seeds, seeds + 1);
-        solveByMouse(s);
+        f.answer(s);
         p.item->trigger();
         QCOMPARE(Screens::instance().find(screenFor(p.op)), s);
         QCOMPARE(f.random.seeds, seeds + 1);  // no second load step
@@ -420,7 +402,7 @@ void TestDrillScreen::menuClosedWhileDrillGoesOn()
     start->close();
     QTRY_VERIFY(!Screens::instance().find(QStringLiteral("start")));
     QCOMPARE(f.quits, 0);
-    solveByMouse(s, 56, 8);
+    f.answer(s, 56, 8);
     QCOMPARE(s->state().i, 1);
     s->powrot->trigger();
     QTRY_COMPARE(f.quits, 1);
@@ -497,14 +479,14 @@ void TestDrillScreen::endingTheProgram()
     start->dod->trigger();
     auto* s = qobject_cast<DrillScreen*>(Screens::instance().find(QStringLiteral("dodawanie")));
     QVERIFY(s && QTest::qWaitForWindowActive(s));
-    solveByMouse(s, 12, 13);
+    f.answer(s, 12, 13);
     if (how == QLatin1String("start zak")) {
         start->zak->trigger();
     } else if (how == QLatin1String("drill zak")) {
         s->zak->trigger();
     } else {
         for (int n = 1; n < 10; ++n)
-            solveByMouse(s, 12, 13);
+            f.answer(s, 12, 13);
         s->Timer1_Timer();
         QVERIFY(s->Label9->isVisible());
         QTest::mouseClick(s->Label9, Qt::LeftButton);

@@ -185,8 +185,7 @@ void TestHiDpi::layoutStaysLogical_data()
 {
     QTest::addColumn<QString>("screen");
     for (const QString& name :
-         {screenames::kStart, screenames::kDodawanie, screenames::kOdejmowanie,
-          screenames::kMnozenie, screenames::kDzielenie, screenames::kHelp, screenames::kAbout})
+         screenames::all())
         QTest::newRow(qPrintable(name)) << name;
 }
 
@@ -258,10 +257,7 @@ void TestHiDpi::picturesUseTheirRenderingForTheRatio()
     if (fillSlot) {
         auto* drill = qobject_cast<DrillScreen*>(s);
         QVERIFY(drill);
-        f.random.pushSomeProblem(drill->description().operation);
-        QTest::mouseClick(drill->Command1, Qt::LeftButton);
-        drill->Text1->setText(QString::number(drill->state().z));
-        QTest::mouseClick(drill->Command2, Qt::LeftButton);
+        f.answer(drill);
     }
 
     QWidget* target = box == QLatin1String("client") ? s->client() : s->findChild<QWidget*>(box);

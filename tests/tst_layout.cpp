@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The looks of every window against the design tables, and the drawing rules on real pixels.
+// The tables below are this test's own transcription of the design, not read from the
+// program's topic tables: a deliberate second entry, so that a mistyped row in either shows.
 #include "forms/label.h"
 #include "forms/picturebox.h"
 #include "tests/support/screenfixture.h"
 #include "menu/startscreen.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -156,6 +160,7 @@ private slots:
     void tabOrder();
     void picturesExist_data();
     void picturesExist();
+    void picturesMatchTheirTable();
     void slotShowsRewardOverBackColour_data();
     void slotShowsRewardOverBackColour();
     void labelsCoverTheRabbit();
@@ -400,6 +405,43 @@ void TestLayout::picturesExist_data()
     QTest::newRow("about icon") << ":/assets/about.ico" << QSize(32, 32) << true;
 }
 
+// The program embeds exactly the pictures of assets/pictures.txt, each at its size there, and
+// every picture a window draws has its 2x rendering at twice that size (an icon image: twice
+// its 32 x 32 entry).
+void TestLayout::picturesMatchTheirTable()
+{
+    QFile table(QStringLiteral(RACHUSKI_PICTURE_TABLE));
+    QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+    QSet<QString> listed;
+    while (!table.atEnd()) {
+        const QString line = QString::fromUtf8(table.readLine()).trimmed();
+        const QStringList cols = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (line.startsWith(QLatin1Char('#')) || cols.size() != 3 || !cols[0].contains('.'))
+            continue;
+        const QString use = cols[2];
+        if (use == QLatin1String("file"))
+            continue;
+        const QString path = QStringLiteral(":/assets/") + cols[0];
+        const QStringList wh = cols[1].split(QLatin1Char('x'));
+        const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
+        listed << path;
+        QCOMPARE(QImage(path).size(), size);
+        if (use == QLatin1String("drawn")) {
+            const QString doubled = pictures::doubledPath(path);
+            listed << doubled;
+            const QSize drawnSize = path.endsWith(QLatin1String(".ico")) ? QSize(32, 32) : size;
+            QCOMPARE(QImage(doubled).size(), drawnSize * 2);
+        } else {
+            QCOMPARE(use, QStringLiteral("icon"));
+        }
+    }
+    QSet<QString> embedded;
+    for (QDirIterator it(QStringLiteral(":/assets"), QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        embedded << it.next();
+    QCOMPARE(embedded, listed);
+}
+
 void TestLayout::picturesExist()
 {
     QFETCH(QString, path);
@@ -447,10 +489,7 @@ void TestLayout::slotShowsRewardOverBackColour()
     QFETCH(bool, transparent);
     auto* s = f.show<DrillScreen>(topic(op).name);
     QVERIFY(s);
-    f.random.pushSomeProblem(op);
-    QTest::mouseClick(s->Command1, Qt::LeftButton);
-    s->Text1->setText(QString::number(s->state().z));
-    QTest::mouseClick(s->Command2, Qt::LeftButton);
+    f.answer(s);
 
     PictureBox* slot = s->Picture2[0];
     QCOMPARE(slot->innerRect().size(), inner);

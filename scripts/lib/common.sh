@@ -36,12 +36,67 @@ ensure_packages() {
         { as_root apt-get update -q && as_root apt-get install -y -q "${missing[@]}"; }
 }
 
-# Configures (once) and builds into the given folder; extra arguments go to cmake.
+# Configures and builds into the given folder:
+#   build_into DIR [CMAKE_OPTION...] [-- TARGET...]
+# Options come after the default build type, so they can override it. The folder is
+# configured again whenever the options differ from the ones it was last configured with, so
+# a new option always takes effect.
 build_into() {
     local dir=$1
     shift
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    local options=() targets=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+        options+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    targets=("$@")
+    local stamp="$dir/.rachuski-options"
+    local wanted="${CC:-} ${CXX:-} ${options[*]}"
+    if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$wanted" ]; then
+        cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
+        printf '%s' "$wanted" >"$stamp"
     fi
-    cmake --build "$dir" --parallel "$(nproc 2>/dev/null || echo 2)"
+    local target_args=()
+    [ ${#targets[@]} -gt 0 ] && target_args=(--target "${targets[@]}")
+    cmake --build "$dir" --parallel "$(nproc 2>/dev/null || echo 2)" "${target_args[@]}"
+}
+
+# Commands to run when the script exits, however it exits; each call adds one.
+rachuski_cleanups=()
+on_exit() {
+    rachuski_cleanups+=("$1")
+    trap 'for c in "${rachuski_cleanups[@]}"; do eval "$c" || true; done' EXIT
+}
+
+# A temporary folder that is removed when the script exits, its path put into the variable
+# named (not printed: a subshell's exit would remove it at once).
+#   temp_dir VAR [NAME]
+temp_dir() {
+    local -n into=$1
+    into=$(mktemp -d "/tmp/${2:-rachuski}.XXXXXX")
+    on_exit "rm -rf '$into'"
+}
+
+# Starts a virtual X server for the rest of the script and points DISPLAY at it.
+#   start_xvfb [SCREEN]   (default 1280x1024x24); sets XVFB_PID
+start_xvfb() {
+    ensure_packages xvfb
+    local displayfile
+    temp_dir displayfile rachuski-xvfb
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -dpi 96 -nolisten tcp \
+        3>"$displayfile/display" 2>/dev/null &
+    XVFB_PID=$!
+    on_exit "kill $XVFB_PID 2>/dev/null"
+    local _
+    for _ in $(seq 1 100); do
+        [ -s "$displayfile/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$displayfile/display" ] || { echo "error: the virtual X server did not start" >&2; return 1; }
+    export DISPLAY=":$(head -n 1 "$displayfile/display")"
+    # Qt warns about a missing runtime folder; give it one of its own.
+    temp_dir XDG_RUNTIME_DIR rachuski-runtime
+    chmod 700 "$XDG_RUNTIME_DIR"
+    export XDG_RUNTIME_DIR
 }

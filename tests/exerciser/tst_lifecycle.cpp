@@ -76,10 +76,10 @@ void TestLifecycle::openAndCloseManyTimes_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("finale");  // close while the finale blinks
     QTest::addColumn<bool>("byMenu");  // "powrót do menu" rather than the close box
-    for (const char* name : {"dodawanie", "odejmowanie", "mnozenie", "dzielenie"}) {
-        QTest::addRow("%s closed while waiting", name) << QString(name) << false << false;
-        QTest::addRow("%s, powrót do menu in the finale", name) << QString(name) << true << true;
-        QTest::addRow("%s, close box in the finale", name) << QString(name) << true << false;
+    for (const QString& name : screenames::drills()) {
+        QTest::addRow("%s closed while waiting", qPrintable(name)) << name << false << false;
+        QTest::addRow("%s, powrót do menu in the finale", qPrintable(name)) << name << true << true;
+        QTest::addRow("%s, close box in the finale", qPrintable(name)) << name << true << false;
     }
     QTest::newRow("pomoc") << "pomoc" << false << false;
     QTest::newRow("frmAbout") << "frmAbout" << false << false;
@@ -132,7 +132,7 @@ void TestLifecycle::endDuringFinales()
     const int before = liveTopLevels();
     QVERIFY(f.show("start"));
     QList<QPointer<QTimer>> timers;
-    for (const char* name : {"dodawanie", "odejmowanie", "mnozenie", "dzielenie"}) {
+    for (const QString& name : screenames::drills()) {
         auto* s = f.show<DrillScreen>(name);
         QVERIFY(s);
         playToFinale(s);

@@ -18,6 +18,12 @@ inline const QString kDzielenie = topic(Operation::Division).name;
 inline const QString kHelp = HelpScreen::kName;
 inline const QString kAbout = AboutBox::kName;
 
+// The four drill screens, in the order of the operations.
+inline QStringList drills()
+{
+    return {kDodawanie, kOdejmowanie, kMnozenie, kDzielenie};
+}
+
 // Every window, the main menu first.
 inline QStringList all()
 {
