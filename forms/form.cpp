@@ -151,31 +151,12 @@ void Form::focusFirstAvailable()
     }
 }
 
-bool Form::focusNextPrevChild(bool next)
-{
-    if (m_tabOrder.isEmpty())
-        return QWidget::focusNextPrevChild(next);
-    const qsizetype count = m_tabOrder.size();
-    qsizetype from = m_tabOrder.indexOf(focusWidget());
-    if (from < 0)
-        from = next ? count - 1 : 0;
-    for (qsizetype step = 1; step <= count; ++step) {
-        const qsizetype n = ((from + (next ? step : -step)) % count + count) % count;
-        QWidget* candidate = m_tabOrder[n];
-        if (isAvailable(candidate)) {
-            if (candidate != focusWidget())
-                candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return false;
-}
-
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
     // Qt only moves the focus off a hidden control while its window is active; a window in
     // the background must hand it on as well, so that it is right when the window returns.
-    if (event->type() == QEvent::Hide || event->type() == QEvent::EnabledChange) {
+    // Tab and Shift+Tab, and a control disabled, are Qt's own along the chain set above.
+    if (event->type() == QEvent::Hide) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w == focusWidget() && !isAvailable(w)) {
             if (!focusNextPrevChild(true))

@@ -121,7 +121,8 @@ void PictureBox::paintBox(QPainter& p) const
         const QColor shadow(0x80, 0x80, 0x80), dark(0, 0, 0), light(0xFF, 0xFF, 0xFF),
             midlight(0xC0, 0xC0, 0xC0);
         // Whole pixels rather than lines, so that at any pixel ratio the edge covers its own
-        // pixels and none of the picture's.
+        // pixels and none of the picture's. Qt's qDrawWinPanel (and QFrame::WinPanel) draws
+        // lines, which at ratio 2 overlap: the inner edge covers the outer edge's lit pixels.
         auto edge = [&p](const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
             p.fillRect(QRect(box.left(), box.top(), box.width() - 1, 1), topLeft);
             p.fillRect(QRect(box.left(), box.top(), 1, box.height() - 1), topLeft);
@@ -235,9 +236,8 @@ QImage doubled(const QImage& picture)
     if (path == cache.pathByKey.cend())
         return QImage();
     // A picture without a 2x rendering is remembered as such, so the file is tried once.
-    QImage big = readFirstFrame(doubledPath(*path));
-    if (!big.isNull())
-        big.setDevicePixelRatio(2.0);
+    // QImageReader gives a file named "…@2x" the device pixel ratio 2.
+    const QImage big = readFirstFrame(doubledPath(*path));
     cache.doubledByKey.insert(key, big);
     return big;
 }
