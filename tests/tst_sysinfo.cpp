@@ -178,6 +178,9 @@ void TestSysInfo::startSysInfo_data()
         << text << sz("\\\\server\\share\\msinfo.exe") << -1 << text << b
         << QStringList{"\\\\server\\share\\msinfo.exe"} << false << "\\\\server\\share\\msinfo.exe"
         << false;
+    QTest::newRow("A in the device namespace: not started")
+        << text << sz("\\\\?\\C:\\Tools\\msinfo.exe") << -1 << text << b
+        << QStringList{"\\\\?\\C:\\Tools\\msinfo.exe"} << false << message << false;
     QTest::newRow("A with Polish letters starts exactly that program")
         << text << sz("C:\\rachuśki\\msinfo.exe") << -1 << text << b
         << QStringList{"C:\\rachuski\\msinfo.exe", "C:\\rachuśki\\msinfo.exe"} << false
