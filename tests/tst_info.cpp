@@ -183,33 +183,41 @@ void TestInfo::systemInformation()
     QFETCH(QString, message);
     auto* about = f.show<AboutBox>(QStringLiteral("frmAbout"));
     QVERIFY(about);
-    std::vector<std::string> started;
+    std::vector<sysinfo::Text> started;
     usePlatform([&] {
         auto fake = std::make_unique<FakeRegistry>();
         if (registered) {
-            fake->setValue(sysinfo::kKeyMsinfo, sysinfo::kValueMsinfo,
-                           {sysinfo::kTypeText, std::string("C:\\tools\\msinfo32.exe") + '\0', {}});
-            fake->files.insert("C:\\tools\\msinfo32.exe");
+            fake->setValue(
+                sysinfo::kKeyMsinfo, sysinfo::kValueMsinfo,
+                {sysinfo::kTypeText, FakeRegistry::storedText(u"C:\\tools\\msinfo32.exe"), {}});
+            fake->files.insert(u"C:\\tools\\msinfo32.exe");
         }
         fake->startFails = startFails;
         // The fake goes with the call; keep what it saw through a small wrapper.
         struct Recording final : sysinfo::RegistryPlatform
         {
             std::unique_ptr<FakeRegistry> inner;
-            std::vector<std::string>* started;
-            long RegOpenKeyExA(std::int32_t r, const std::string& k, std::uint32_t o,
+            std::vector<sysinfo::Text>* started;
+            long RegOpenKeyExW(std::int32_t r, const sysinfo::Text& k, std::uint32_t o,
                                std::uint32_t s, sysinfo::KeyHandle* h) override
             {
-                return inner->RegOpenKeyExA(r, k, o, s, h);
+                return inner->RegOpenKeyExW(r, k, o, s, h);
             }
-            long RegQueryValueExA(sysinfo::KeyHandle k, const std::string& n, std::uint32_t* r,
+            long RegQueryValueExW(sysinfo::KeyHandle k, const sysinfo::Text& n, std::uint32_t* r,
                                   std::uint32_t* t, unsigned char* d, std::uint32_t* s) override
             {
-                return inner->RegQueryValueExA(k, n, r, t, d, s);
+                return inner->RegQueryValueExW(k, n, r, t, d, s);
             }
             long RegCloseKey(sysinfo::KeyHandle k) override { return inner->RegCloseKey(k); }
-            bool isOrdinaryFile(const std::string& p) override { return inner->isOrdinaryFile(p); }
-            bool startProgram(const std::string& p) override
+            std::optional<sysinfo::Text> expandEnvironment(const sysinfo::Text& t) override
+            {
+                return inner->expandEnvironment(t);
+            }
+            bool isOrdinaryFile(const sysinfo::Text& p) override
+            {
+                return inner->isOrdinaryFile(p);
+            }
+            bool startProgram(const sysinfo::Text& p) override
             {
                 const bool ok = inner->startProgram(p);
                 if (ok)

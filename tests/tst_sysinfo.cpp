@@ -7,28 +7,55 @@
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 namespace {
 
-const std::string kToolA = "C:\\Tools\\msinfo.exe";
-const std::string kDirWithTool = "C:\\Common";
-const std::string kToolB = kDirWithTool + "\\MSINFO32.EXE";
-const std::string kDirWithoutTool = "C:\\Empty";
+const QString kToolA = "C:\\Tools\\msinfo.exe";
+const QString kDirWithTool = "C:\\Common";
+const QString kToolB = kDirWithTool + "\\MSINFO32.EXE";
+const QString kDirWithoutTool = "C:\\Empty";
 
 std::string bytes(const QByteArray& b)
 {
     return b.toStdString();
 }
 
-QByteArray withZero(const std::string& text)
-{
-    return QByteArray(text.data(), qsizetype(text.size() + 1));  // includes the closing zero
-}
-
 QByteArray raw(std::initializer_list<unsigned char> b)
 {
     return QByteArray(reinterpret_cast<const char*>(std::data(b)), qsizetype(b.size()));
+}
+
+// Variables of the fake system's environment, for expandable values.
+const std::map<sysinfo::Text, sysinfo::Text> kEnvironment = {{u"TOOLS", u"C:\\Tools"},
+                                                             {u"COMMON", u"C:\\Common"}};
+
+sysinfo::Text path(const QString& text)
+{
+    return text.toStdU16String();
+}
+
+QString shown(const sysinfo::Text& text)
+{
+    return QString::fromStdU16String(text);
+}
+
+// A text value as the registry stores it, with or without its closing zero.
+QByteArray sz(const QString& text)
+{
+    return QByteArray::fromStdString(FakeRegistry::storedText(path(text)));
+}
+
+QByteArray szWithoutZero(const QString& text)
+{
+    return QByteArray::fromStdString(FakeRegistry::storedText(path(text), false));
+}
+
+// A path of exactly as many characters as the value buffer holds.
+QString longestPath()
+{
+    return "C:\\" + QString(int(sysinfo::kValueBufferSize / 2) - 7, 'x') + ".exe";
 }
 
 }  // namespace
@@ -40,63 +67,153 @@ class TestSysInfo : public QObject
 private slots:
     void startSysInfo_data();
     void startSysInfo();
+    void readsAsStandardUser();
     void getKeyValue_data();
     void getKeyValue();
-    void zeroSizeValueRaisesAndClosesKey();
+    void lookupErrorsCloseKey_data();
+    void lookupErrorsCloseKey();
     void systemPlatformWithoutRegistry();
 };
 
-// typeA 0 means lookup A's value is missing; a null dirB means lookup B's key is.
+// A null value means lookup A's value, or lookup B's key, is missing.
 void TestSysInfo::startSysInfo_data()
 {
     QTest::addColumn<int>("typeA");
     QTest::addColumn<QByteArray>("valueA");
     QTest::addColumn<int>("claimedSizeA");  // -1: the size stored
-    QTest::addColumn<QByteArray>("dirB");
-    QTest::addColumn<QByteArray>("extraFile");
+    QTest::addColumn<int>("typeB");
+    QTest::addColumn<QByteArray>("valueB");
+    QTest::addColumn<QStringList>("extraFiles");
     QTest::addColumn<bool>("startFails");
-    QTest::addColumn<QByteArray>("expectedStart");  // empty: unavailable
+    QTest::addColumn<QString>("expectedStart");  // empty: unavailable
     QTest::addColumn<bool>("expectLookupB");
 
-    const QByteArray b = QByteArray::fromStdString(kDirWithTool);
-    const QByteArray toolA = QByteArray::fromStdString(kToolA);
-    const QByteArray toolB = QByteArray::fromStdString(kToolB);
+    constexpr int text = sysinfo::kTypeText;
+    constexpr int expandable = 2;  // REG_EXPAND_SZ
+    constexpr int binary = 3;      // REG_BINARY
+    constexpr int dword = sysinfo::kTypeDoubleWord;
+    const QByteArray b = sz(kDirWithTool);
+    const QString toolA = kToolA;
+    const QString toolB = kToolB;
     const QByteArray none;
-    const QByteArray path1024 = "C:\\" + QByteArray(1017, 'x') + ".exe";
-    const QByteArray path1025 = path1024 + 'e';
+    const QString message;
+    const QStringList noFiles;
+    const QString full = longestPath();
+    const QByteArray dwordBytes = raw({0x78, 0x56, 0x34, 0x12});  // 305419896
 
     QTest::newRow("A names a program: started, B not made")
-        << 1 << withZero(kToolA) << -1 << b << none << false << toolA << false;
+        << text << sz(toolA) << -1 << text << b << noFiles << false << toolA << false;
     QTest::newRow("A names no program: unavailable, B not made")
-        << 1 << withZero("C:\\Gone\\msinfo.exe") << -1 << b << none << false << none << false;
+        << text << sz("C:\\Gone\\msinfo.exe") << -1 << text << b << noFiles << false << message
+        << false;
     QTest::newRow("A missing, B directory holds the tool")
-        << 0 << none << -1 << b << none << false << toolB << true;
+        << 0 << none << -1 << text << b << noFiles << false << toolB << true;
     QTest::newRow("A missing, B directory without the tool")
-        << 0 << none << -1 << QByteArray::fromStdString(kDirWithoutTool) << none << false << none
-        << true;
-    QTest::newRow("neither value") << 0 << none << -1 << none << none << false << none << true;
+        << 0 << none << -1 << text << sz(kDirWithoutTool) << noFiles << false << message << true;
+    QTest::newRow("neither value")
+        << 0 << none << -1 << text << none << noFiles << false << message << true;
     QTest::newRow("text without closing zero keeps every character")
-        << 1 << toolA << -1 << b << none << false << toolA << false;
-    QTest::newRow("text of exactly 1024 bytes is read")
-        << 1 << path1024 << -1 << b << path1024 << false << path1024 << false;
-    QTest::newRow("text of 1025 bytes is not found")
-        << 1 << path1025 << -1 << b << path1024 << false << toolB << true;
+        << text << szWithoutZero(toolA) << -1 << text << b << noFiles << false << toolA << false;
+    QTest::newRow("text filling the buffer is read")
+        << text << szWithoutZero(full) << -1 << text << b << QStringList{full} << false << full
+        << false;
+    QTest::newRow("text one character longer is not found")
+        << text << szWithoutZero(full + 'e') << -1 << text << b << QStringList{full} << false
+        << toolB << true;
     QTest::newRow("success claiming more bytes than the buffer is not found")
-        << 1 << withZero(kToolA) << 1025 << b << none << false << toolB << true;
+        << text << sz(toolA) << int(sysinfo::kValueBufferSize) + 1 << text << b << noFiles << false
+        << toolB << true;
     QTest::newRow("other type is found empty: unavailable, B not made")
-        << 3 << toolA << -1 << b << none << false << none << false;
+        << binary << szWithoutZero(toolA) << -1 << text << b << noFiles << false << message
+        << false;
     QTest::newRow("size 0: unavailable at once, B not made")
-        << 1 << QByteArray("") << -1 << b << none << false << none << false;
-    QTest::newRow("double word starts its decimal number")
-        << 4 << raw({0x78, 0x56, 0x34, 0x12}) << -1 << b << QByteArray("305419896") << false
-        << QByteArray("305419896") << false;
-    QTest::newRow("zero inside the text: refused, not cut short")
-        << 1 << QByteArray::fromStdString(kToolA + '\0' + "junk") << -1 << b << none << false
-        << none << false;
+        << text << QByteArray("") << -1 << text << b << noFiles << false << message << false;
     QTest::newRow("start fails: unavailable, B not made")
-        << 1 << withZero(kToolA) << -1 << b << none << true << none << false;
+        << text << sz(toolA) << -1 << text << b << noFiles << true << message << false;
     QTest::newRow("B directory holds the tool but the start fails")
-        << 0 << none << -1 << b << none << true << none << true;
+        << 0 << none << -1 << text << b << noFiles << true << message << true;
+
+    // Only a program file runs, never a script through the command shell.
+    QTest::newRow("A names a batch file: not run")
+        << text << sz("C:\\Tools\\run.bat") << -1 << text << b << QStringList{"C:\\Tools\\run.bat"}
+        << false << message << false;
+    QTest::newRow("A names a command script: not run")
+        << text << sz("C:\\Tools\\run.cmd") << -1 << text << b << QStringList{"C:\\Tools\\run.cmd"}
+        << false << message << false;
+    QTest::newRow("A names a .com program: not run")
+        << text << sz("C:\\Tools\\run.com") << -1 << text << b << QStringList{"C:\\Tools\\run.com"}
+        << false << message << false;
+    QTest::newRow("A names a stream of a batch file: not run")
+        << text << sz("C:\\Tools\\run.bat:x.exe") << -1 << text << b
+        << QStringList{"C:\\Tools\\run.bat:x.exe"} << false << message << false;
+    QTest::newRow("A's .EXE in capitals starts")
+        << text << sz("C:\\Tools\\MSINFO.EXE") << -1 << text << b
+        << QStringList{"C:\\Tools\\MSINFO.EXE"} << false << "C:\\Tools\\MSINFO.EXE" << false;
+
+    // An empty or non-text folder is no folder: nothing at the drive's root.
+    QTest::newRow("B empty text: no tool at the drive root")
+        << 0 << none << -1 << text << sz("") << QStringList{"\\MSINFO32.EXE"} << false << message
+        << true;
+    QTest::newRow("B of another type: no tool at the drive root")
+        << 0 << none << -1 << binary << szWithoutZero("C:\\Common") << QStringList{"\\MSINFO32.EXE"}
+        << false << message << true;
+    QTest::newRow("B double word: no tool in a numbered folder")
+        << 0 << none << -1 << dword << dwordBytes << QStringList{"305419896\\MSINFO32.EXE"} << false
+        << message << true;
+
+    // Only absolute paths: nothing is taken from the current folder or drive.
+    QTest::newRow("A relative: not started from the current folder")
+        << text << sz("msinfo.exe") << -1 << text << b << QStringList{"msinfo.exe"} << false
+        << message << false;
+    QTest::newRow("A from the current drive's root: not started")
+        << text << sz("\\Tools\\msinfo.exe") << -1 << text << b
+        << QStringList{"\\Tools\\msinfo.exe"} << false << message << false;
+    QTest::newRow("A relative to a drive's current folder: not started")
+        << text << sz("C:msinfo.exe") << -1 << text << b << QStringList{"C:msinfo.exe"} << false
+        << message << false;
+    QTest::newRow("A double word: its number is no program")
+        << dword << dwordBytes << -1 << text << b << QStringList{"305419896"} << false << message
+        << false;
+    QTest::newRow("A on a network share starts")
+        << text << sz("\\\\server\\share\\msinfo.exe") << -1 << text << b
+        << QStringList{"\\\\server\\share\\msinfo.exe"} << false << "\\\\server\\share\\msinfo.exe"
+        << false;
+    QTest::newRow("A in the device namespace: not started")
+        << text << sz("\\\\?\\C:\\Tools\\msinfo.exe") << -1 << text << b
+        << QStringList{"\\\\?\\C:\\Tools\\msinfo.exe"} << false << message << false;
+    QTest::newRow("A with Polish letters starts exactly that program")
+        << text << sz("C:\\rachuśki\\msinfo.exe") << -1 << text << b
+        << QStringList{"C:\\rachuski\\msinfo.exe", "C:\\rachuśki\\msinfo.exe"} << false
+        << "C:\\rachuśki\\msinfo.exe" << false;
+    QTest::newRow("A with forward slashes starts")
+        << text << sz("C:/Tools/msinfo.exe") << -1 << text << b
+        << QStringList{"C:/Tools/msinfo.exe"} << false << "C:/Tools/msinfo.exe" << false;
+    QTest::newRow("B relative folder: not searched")
+        << 0 << none << -1 << text << sz("Common") << QStringList{"Common\\MSINFO32.EXE"} << false
+        << message << true;
+
+    // Expandable texts name their variables; plain texts are taken as they are.
+    QTest::newRow("A expandable: variables expanded")
+        << expandable << sz("%TOOLS%\\msinfo.exe") << -1 << text << b << noFiles << false << toolA
+        << false;
+    QTest::newRow("A expandable with an unknown variable keeps it")
+        << expandable << sz("C:\\%NOPE%\\msinfo.exe") << -1 << text << b
+        << QStringList{"C:\\%NOPE%\\msinfo.exe"} << false << "C:\\%NOPE%\\msinfo.exe" << false;
+    QTest::newRow("A plain text keeps its percent signs")
+        << text << sz("C:\\%TOOLS%\\msinfo.exe") << -1 << text << b
+        << QStringList{"C:\\%TOOLS%\\msinfo.exe"} << false << "C:\\%TOOLS%\\msinfo.exe" << false;
+    QTest::newRow("B expandable folder")
+        << 0 << none << -1 << expandable << sz("%COMMON%") << noFiles << false << toolB << true;
+
+    // The system reads a path up to its first zero character.
+    QTest::newRow("zero inside A: the program up to it starts")
+        << text << szWithoutZero(toolA + QChar(0) + "junk") << -1 << text << b << noFiles << false
+        << toolA << false;
+    QTest::newRow("zero opening A: empty path, unavailable, B not made")
+        << text << sz(QChar(0) + toolA) << -1 << text << b << noFiles << false << message << false;
+    QTest::newRow("zero inside B: the folder up to it")
+        << 0 << none << -1 << text << szWithoutZero(kDirWithTool + QChar(0) + "junk") << noFiles
+        << false << toolB << true;
 }
 
 void TestSysInfo::startSysInfo()
@@ -104,26 +221,28 @@ void TestSysInfo::startSysInfo()
     QFETCH(int, typeA);
     QFETCH(QByteArray, valueA);
     QFETCH(int, claimedSizeA);
-    QFETCH(QByteArray, dirB);
-    QFETCH(QByteArray, extraFile);
+    QFETCH(int, typeB);
+    QFETCH(QByteArray, valueB);
+    QFETCH(QStringList, extraFiles);
     QFETCH(bool, startFails);
-    QFETCH(QByteArray, expectedStart);
+    QFETCH(QString, expectedStart);
     QFETCH(bool, expectLookupB);
 
     FakeRegistry registry;
     registry.addKey(sysinfo::kKeyMsinfo);
-    if (typeA != 0) {
+    if (!valueA.isNull()) {
         FakeRegistry::Value value{std::uint32_t(typeA), bytes(valueA), {}};
         if (claimedSizeA >= 0)
             value.claimedSize = std::uint32_t(claimedSizeA);
         registry.setValue(sysinfo::kKeyMsinfo, sysinfo::kValueMsinfo, value);
     }
-    if (!dirB.isNull())
+    if (!valueB.isNull())
         registry.setValue(sysinfo::kKeyLocation, sysinfo::kValueLocation,
-                          {sysinfo::kTypeText, bytes(dirB) + '\0', {}});
-    registry.files = {kToolA, kToolB};
-    if (!extraFile.isEmpty())
-        registry.files.insert(bytes(extraFile));
+                          {std::uint32_t(typeB), bytes(valueB), {}});
+    registry.files = {path(kToolA), path(kToolB)};
+    for (const QString& file : extraFiles)
+        registry.files.insert(path(file));
+    registry.environment = kEnvironment;
     registry.startFails = startFails;
 
     const bool started = sysinfo::StartSysInfo(registry);
@@ -131,79 +250,133 @@ void TestSysInfo::startSysInfo()
     QCOMPARE(started, !expectedStart.isEmpty());
     if (started) {
         QCOMPARE(registry.startAttempts.size(), std::size_t(1));
-        QCOMPARE(QByteArray::fromStdString(registry.startAttempts.front()), expectedStart);
+        QCOMPARE(shown(registry.startAttempts.front()), expectedStart);
     }
-    QCOMPARE(QByteArray::fromStdString(registry.openedKeys.front()),
-             QByteArray(sysinfo::kKeyMsinfo));
+    QCOMPARE(shown(registry.openedKeys.front()), shown(sysinfo::kKeyMsinfo));
     const bool lookupB = std::find(registry.openedKeys.begin(), registry.openedKeys.end(),
-                                   std::string(sysinfo::kKeyLocation)) != registry.openedKeys.end();
+                                   sysinfo::kKeyLocation) != registry.openedKeys.end();
     QCOMPARE(lookupB, expectLookupB);
     QCOMPARE(registry.keysLeftOpen(), std::size_t(0));
     QCOMPARE(registry.badCalls, 0);
+}
+
+// A standard user may only read below HKEY_LOCAL_MACHINE\SOFTWARE: asking
+// for more than that is refused, and the tool would never be found.
+void TestSysInfo::readsAsStandardUser()
+{
+    FakeRegistry registry;
+    registry.grantedAccess = FakeRegistry::kReadAccess;
+    registry.setValue(sysinfo::kKeyMsinfo, sysinfo::kValueMsinfo,
+                      {sysinfo::kTypeText, bytes(sz(kToolA)), {}});
+    registry.files = {path(kToolA), path(kToolB)};
+    QVERIFY(sysinfo::StartSysInfo(registry));
+    QCOMPARE(registry.startAttempts, std::vector<sysinfo::Text>{path(kToolA)});
+
+    FakeRegistry onlyB;
+    onlyB.grantedAccess = FakeRegistry::kReadAccess;
+    onlyB.setValue(sysinfo::kKeyLocation, sysinfo::kValueLocation,
+                   {sysinfo::kTypeText, bytes(sz(kDirWithTool)), {}});
+    onlyB.files = {path(kToolB)};
+    QVERIFY(sysinfo::StartSysInfo(onlyB));
+    QCOMPARE(onlyB.startAttempts, std::vector<sysinfo::Text>{path(kToolB)});
 }
 
 void TestSysInfo::getKeyValue_data()
 {
     QTest::addColumn<int>("type");  // 0: no such value
     QTest::addColumn<QByteArray>("stored");
-    QTest::addColumn<QByteArray>("keyValIn");
+    QTest::addColumn<QString>("keyValIn");
     QTest::addColumn<bool>("found");
-    QTest::addColumn<QByteArray>("keyValOut");
+    QTest::addColumn<QString>("keyValOut");
 
     QTest::newRow("text replaces KeyVal, closing zero dropped")
-        << 1 << QByteArray("abc", 4) << QByteArray("old") << true << QByteArray("abc");
-    QTest::newRow("text of a lone zero is empty")
-        << 1 << QByteArray("", 1) << QByteArray() << true << QByteArray();
+        << 1 << sz("abc") << "old" << true << "abc";
+    QTest::newRow("text of a lone zero is empty") << 1 << sz("") << QString() << true << QString();
+    QTest::newRow("text keeps every character exactly")
+        << 1 << sz("C:\\rachuśki\\😀.exe") << QString() << true << "C:\\rachuśki\\😀.exe";
+    QTest::newRow("text of an odd byte count drops the lone byte")
+        << 1 << szWithoutZero("ab") + 'c' << QString() << true << "ab";
+    QTest::newRow("text of one byte is empty")
+        << 1 << QByteArray("c") << "old" << true << QString();
+    QTest::newRow("zero inside a text is kept")
+        << 1 << szWithoutZero(QString("ab") + QChar(0) + "cd") << QString() << true
+        << QString("ab") + QChar(0) + "cd";
+    QTest::newRow("expandable text replaces KeyVal expanded")
+        << 2 << sz("%TOOLS%\\%NOPE%\\x%") << "old" << true << "C:\\Tools\\%NOPE%\\x%";
+    QTest::newRow("expandable text is expanded up to its first zero")
+        << 2 << szWithoutZero(QString("%TOOLS%") + QChar(0) + "%COMMON%") << QString() << true
+        << "C:\\Tools";
     QTest::newRow("double word, highest byte set")
-        << 4 << raw({0x78, 0x56, 0x34, 0x12}) << QByteArray() << true << QByteArray("305419896");
+        << 4 << raw({0x78, 0x56, 0x34, 0x12}) << QString() << true << "305419896";
     QTest::newRow("double word, zero highest byte dropped")
-        << 4 << raw({0x34, 0x12, 0x00, 0x00}) << QByteArray() << true << QByteArray("4660");
+        << 4 << raw({0x34, 0x12, 0x00, 0x00}) << QString() << true << "4660";
     QTest::newRow("double word of all ones is unsigned")
-        << 4 << raw({0xFF, 0xFF, 0xFF, 0xFF}) << QByteArray() << true << QByteArray("4294967295");
+        << 4 << raw({0xFF, 0xFF, 0xFF, 0xFF}) << QString() << true << "4294967295";
     QTest::newRow("eight bytes still a number")
-        << 4 << raw({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}) << QByteArray() << true
-        << QByteArray("18446744073709551615");
+        << 4 << raw({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}) << QString() << true
+        << "18446744073709551615";
     QTest::newRow("nine bytes stay text")
-        << 4 << raw({1, 2, 3, 4, 5, 6, 7, 8, 0xA9}) << QByteArray() << true
-        << QByteArray("&hA90807060504030201");
+        << 4 << raw({1, 2, 3, 4, 5, 6, 7, 8, 0xA9}) << QString() << true << "&hA90807060504030201";
     QTest::newRow("double word of a lone zero stays text")
-        << 4 << QByteArray("", 1) << QByteArray() << true << QByteArray("&h");
-    QTest::newRow("other type leaves KeyVal")
-        << 3 << QByteArray("xyz") << QByteArray("keep") << true << QByteArray("keep");
+        << 4 << QByteArray("", 1) << QString() << true << "&h";
+    QTest::newRow("other type leaves KeyVal") << 3 << QByteArray("xyz") << "keep" << true << "keep";
     QTest::newRow("missing value empties KeyVal")
-        << 0 << QByteArray() << QByteArray("keep") << false << QByteArray();
+        << 0 << QByteArray() << "keep" << false << QString();
 }
 
 void TestSysInfo::getKeyValue()
 {
     QFETCH(int, type);
     QFETCH(QByteArray, stored);
-    QFETCH(QByteArray, keyValIn);
+    QFETCH(QString, keyValIn);
     QFETCH(bool, found);
-    QFETCH(QByteArray, keyValOut);
+    QFETCH(QString, keyValOut);
 
     FakeRegistry registry;
-    registry.addKey("K");
+    registry.addKey(u"K");
     if (type != 0)
-        registry.setValue("K", "V", {std::uint32_t(type), bytes(stored), {}});
+        registry.setValue(u"K", u"V", {std::uint32_t(type), bytes(stored), {}});
+    registry.environment = kEnvironment;
 
-    std::string keyVal = bytes(keyValIn);
-    QCOMPARE(sysinfo::GetKeyValue(registry, sysinfo::kLocalMachine, "K", "V", keyVal), found);
-    QCOMPARE(QByteArray::fromStdString(keyVal), keyValOut);
+    sysinfo::Text keyVal = path(keyValIn);
+    QCOMPARE(sysinfo::GetKeyValue(registry, sysinfo::kLocalMachine, u"K", u"V", keyVal), found);
+    QCOMPARE(shown(keyVal), keyValOut);
     QCOMPARE(registry.keysLeftOpen(), std::size_t(0));
     QCOMPARE(registry.badCalls, 0);
 }
 
-// A value of no bytes is an error for StartSysInfo to catch, not a
-// value found empty; the key must not stay open behind it.
-void TestSysInfo::zeroSizeValueRaisesAndClosesKey()
+// A value of no bytes, or one the system cannot expand, is an error for
+// StartSysInfo to catch, not a value found empty; the key must not stay open
+// behind it.
+void TestSysInfo::lookupErrorsCloseKey_data()
 {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("text of no bytes") << 1 << QByteArray("");
+    QTest::newRow("expandable text the system cannot expand") << 2 << sz("%TOOLS%\\x.exe");
+}
+
+void TestSysInfo::lookupErrorsCloseKey()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, stored);
     FakeRegistry registry;
-    registry.setValue("K", "V", {sysinfo::kTypeText, std::string(), {}});
-    std::string keyVal;
+    registry.expandFails = true;
+    registry.setValue(u"K", u"V", {std::uint32_t(type), bytes(stored), {}});
+    sysinfo::Text keyVal;
     QVERIFY_THROWS_EXCEPTION(
         sysinfo::SysInfoError,
-        sysinfo::GetKeyValue(registry, sysinfo::kLocalMachine, "K", "V", keyVal));
+        sysinfo::GetKeyValue(registry, sysinfo::kLocalMachine, u"K", u"V", keyVal));
+    QCOMPARE(registry.keysLeftOpen(), std::size_t(0));
+
+    // Found by lookup A, the error ends in the message without lookup B.
+    registry.setValue(sysinfo::kKeyMsinfo, sysinfo::kValueMsinfo,
+                      {std::uint32_t(type), bytes(stored), {}});
+    registry.setValue(sysinfo::kKeyLocation, sysinfo::kValueLocation,
+                      {sysinfo::kTypeText, bytes(sz(kDirWithTool)), {}});
+    registry.files = {path(kToolB)};
+    QVERIFY(!sysinfo::StartSysInfo(registry));
+    QVERIFY(registry.startAttempts.empty());
     QCOMPARE(registry.keysLeftOpen(), std::size_t(0));
 }
 

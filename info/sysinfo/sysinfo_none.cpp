@@ -12,23 +12,24 @@ constexpr long kFileNotFound = 2;  // the registry's code for a missing key
 class NoRegistryPlatform final : public RegistryPlatform
 {
 public:
-    long RegOpenKeyExA(std::int32_t, const std::string&, std::uint32_t, std::uint32_t,
-                       KeyHandle*) override
+    long RegOpenKeyExW(std::int32_t, const Text&, std::uint32_t, std::uint32_t, KeyHandle*) override
     {
         return kFileNotFound;
     }
 
-    long RegQueryValueExA(KeyHandle, const std::string&, std::uint32_t*, std::uint32_t*,
-                          unsigned char*, std::uint32_t*) override
+    long RegQueryValueExW(KeyHandle, const Text&, std::uint32_t*, std::uint32_t*, unsigned char*,
+                          std::uint32_t*) override
     {
         return kFileNotFound;
     }
 
     long RegCloseKey(KeyHandle) override { return kSuccess; }
 
-    bool isOrdinaryFile(const std::string&) override { return false; }
+    std::optional<Text> expandEnvironment(const Text&) override { return std::nullopt; }
 
-    bool startProgram(const std::string&) override { return false; }
+    bool isOrdinaryFile(const Text&) override { return false; }
+
+    bool startProgram(const Text&) override { return false; }
 };
 
 }  // namespace

@@ -13,6 +13,15 @@ namespace sysinfo {
 
 namespace {
 
+// The wide-character functions take the UTF-16 text as it is: no code page
+// maps a character the path holds to a "best fit" one it does not.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+
+const wchar_t* wide(const Text& text)
+{
+    return reinterpret_cast<const wchar_t*>(text.c_str());
+}
+
 HKEY toHkey(KeyHandle key)
 {
     return reinterpret_cast<HKEY>(key);
@@ -21,26 +30,26 @@ HKEY toHkey(KeyHandle key)
 class WindowsRegistryPlatform final : public RegistryPlatform
 {
 public:
-    long RegOpenKeyExA(std::int32_t root, const std::string& subKey, std::uint32_t options,
+    long RegOpenKeyExW(std::int32_t root, const Text& subKey, std::uint32_t options,
                        std::uint32_t samDesired, KeyHandle* result) override
     {
         // The predefined roots are 32-bit values widened with their sign,
         // as the system's own HKEY_LOCAL_MACHINE is.
         const HKEY rootKey = reinterpret_cast<HKEY>(static_cast<LONG_PTR>(root));
         HKEY opened = nullptr;
-        const LONG rc = ::RegOpenKeyExA(rootKey, subKey.c_str(), options, samDesired, &opened);
+        const LONG rc = ::RegOpenKeyExW(rootKey, wide(subKey), options, samDesired, &opened);
         if (rc == ERROR_SUCCESS)
             *result = reinterpret_cast<KeyHandle>(opened);
         return rc;
     }
 
-    long RegQueryValueExA(KeyHandle key, const std::string& valueName, std::uint32_t* reserved,
+    long RegQueryValueExW(KeyHandle key, const Text& valueName, std::uint32_t* reserved,
                           std::uint32_t* type, unsigned char* data, std::uint32_t* size) override
     {
         DWORD winType = 0;
         DWORD winSize = *size;
         const LONG rc =
-            ::RegQueryValueExA(toHkey(key), valueName.c_str(), reinterpret_cast<LPDWORD>(reserved),
+            ::RegQueryValueExW(toHkey(key), wide(valueName), reinterpret_cast<LPDWORD>(reserved),
                                &winType, data, &winSize);
         *type = winType;
         *size = winSize;
@@ -49,30 +58,49 @@ public:
 
     long RegCloseKey(KeyHandle key) override { return ::RegCloseKey(toHkey(key)); }
 
-    bool isOrdinaryFile(const std::string& path) override
+    std::optional<Text> expandEnvironment(const Text& text) override
     {
-        const DWORD attributes = ::GetFileAttributesA(path.c_str());
+        // Asked for the size first; a variable may change in between, so ask
+        // again until the result fits.
+        std::vector<wchar_t> out(text.size() + 1);
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const DWORD needed =
+                ::ExpandEnvironmentStringsW(wide(text), out.data(), static_cast<DWORD>(out.size()));
+            if (needed == 0)
+                return std::nullopt;
+            if (needed <= out.size())
+                return Text(reinterpret_cast<const char16_t*>(out.data()), needed - 1);
+            out.resize(needed);
+        }
+        return std::nullopt;
+    }
+
+    bool isOrdinaryFile(const Text& path) override
+    {
+        const DWORD attributes = ::GetFileAttributesW(wide(path));
         if (attributes == INVALID_FILE_ATTRIBUTES)
             return false;
         return (attributes &
                 (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY)) == 0;
     }
 
-    bool startProgram(const std::string& path) override
+    bool startProgram(const Text& path) override
     {
         // The registry value names the program itself: it is passed as the
         // application name, so no shell and no command-line parsing decide
         // what runs. The quoted copy only gives the program its usual argv[0].
-        const std::string quoted = "\"" + path + "\"";
-        std::vector<char> commandLine(quoted.begin(), quoted.end());
-        commandLine.push_back('\0');
+        std::vector<wchar_t> commandLine;
+        commandLine.push_back(L'"');
+        commandLine.insert(commandLine.end(), wide(path), wide(path) + path.size());
+        commandLine.push_back(L'"');
+        commandLine.push_back(L'\0');
 
-        STARTUPINFOA startup{};
+        STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESHOWWINDOW;
         startup.wShowWindow = SW_SHOWNORMAL;
         PROCESS_INFORMATION process{};
-        if (!::CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+        if (!::CreateProcessW(wide(path), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                               nullptr, &startup, &process))
             return false;
         // Not waiting: the tool runs on by itself.

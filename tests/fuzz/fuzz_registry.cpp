@@ -5,13 +5,15 @@
 // Checked: no crash and no undefined behaviour; nothing is read beyond the bytes the
 // registry stored (under AddressSanitizer the rest of the buffer is poisoned while the key
 // is open); every opened key is closed once; the decoded text agrees with a reference
-// decoding written here; StartSysInfo never lets an error out and never starts an empty path.
+// decoding written here; StartSysInfo never lets an error out and starts nothing but an
+// absolute path to an .exe file, without a zero inside.
 #include "info/sysinfo/sysinfo.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -62,12 +64,25 @@ private:
     std::size_t m_at = 0;
 };
 
+// Starts with "X:\" or "\\" and ends in ".exe" in any case: what the launcher may start.
+bool looksStartable(const sysinfo::Text& path)
+{
+    auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    const bool drive = path.size() >= 3 && lower(path[0]) >= u'a' && lower(path[0]) <= u'z' &&
+                       path[1] == u':' && (path[2] == u'\\' || path[2] == u'/');
+    const bool share = path.size() >= 2 && (path[0] == u'\\' || path[0] == u'/') &&
+                       (path[1] == u'\\' || path[1] == u'/');
+    const std::size_t n = path.size();
+    return (drive || share) && n >= 4 && path[n - 4] == u'.' && lower(path[n - 3]) == u'e' &&
+           lower(path[n - 2]) == u'x' && lower(path[n - 1]) == u'e';
+}
+
 class FuzzedRegistry final : public sysinfo::RegistryPlatform
 {
 public:
     explicit FuzzedRegistry(Input& in) : m_in(in) {}
 
-    long RegOpenKeyExA(std::int32_t, const std::string&, std::uint32_t, std::uint32_t,
+    long RegOpenKeyExW(std::int32_t, const sysinfo::Text&, std::uint32_t, std::uint32_t,
                        sysinfo::KeyHandle* result) override
     {
         if (m_in.byte() & 1)
@@ -77,7 +92,7 @@ public:
         return sysinfo::kSuccess;
     }
 
-    long RegQueryValueExA(sysinfo::KeyHandle key, const std::string&, std::uint32_t* reserved,
+    long RegQueryValueExW(sysinfo::KeyHandle key, const sysinfo::Text&, std::uint32_t* reserved,
                           std::uint32_t* type, unsigned char* data, std::uint32_t* size) override
     {
         if (!m_open.contains(key) || reserved || !type || !data || !size)
@@ -88,6 +103,7 @@ public:
         if (how % 4 == 0)
             return 234 + how;  // some failure code
         *type = (how & 4) ? m_in.word() : m_in.byte() % 6;
+        m_expansionAsked = false;
         // How many bytes the registry says it stored: any 32-bit value now and then,
         // usually a length that fits the buffer.
         std::uint32_t claimed =
@@ -124,15 +140,33 @@ public:
         return sysinfo::kSuccess;
     }
 
-    bool isOrdinaryFile(const std::string&) override
+    // Fails now and then; otherwise gives the text back, at times behind a drive, so
+    // that expanded paths can reach a start.
+    std::optional<sysinfo::Text> expandEnvironment(const sysinfo::Text& text) override
+    {
+        if (text.find(u'\0') != sysinfo::Text::npos)
+            fail("asked to expand a text with a zero inside");
+        const std::uint8_t how = m_in.byte();
+        m_expansionAsked = true;
+        m_expansionIn = text;
+        m_expansionOut.reset();
+        if (how % 8 == 0)
+            return std::nullopt;
+        m_expansionOut = (how & 8) ? u"C:\\" + text : text;
+        return m_expansionOut;
+    }
+
+    bool isOrdinaryFile(const sysinfo::Text&) override
     {
         return m_in.byte() & 1;
     }
 
-    bool startProgram(const std::string& path) override
+    bool startProgram(const sysinfo::Text& path) override
     {
-        if (path.empty() || path.find('\0') != std::string::npos)
-            fail("started an empty path or one with a zero inside");
+        if (path.find(u'\0') != sysinfo::Text::npos)
+            fail("started a path with a zero inside");
+        if (!looksStartable(path))
+            fail("started something other than an absolute path to an .exe file");
         return m_in.byte() & 1;
     }
 
@@ -143,6 +177,9 @@ public:
     std::uint32_t m_lastType = 0;
     std::string m_lastBytes;
     std::uint32_t m_lastSize = 0;
+    bool m_expansionAsked = false;
+    sysinfo::Text m_expansionIn;
+    std::optional<sysinfo::Text> m_expansionOut;
 
 private:
     Input& m_in;
@@ -155,26 +192,40 @@ private:
 };
 
 // The reference decoding of one value that was read, from the rules of the lookup.
-std::string expectedText(const std::string& bytes, std::uint32_t type, const std::string& before)
+sysinfo::Text expectedText(const FuzzedRegistry& registry, const sysinfo::Text& before)
 {
+    const std::string& bytes = registry.m_lastBytes;
+    const std::uint32_t type = registry.m_lastType;
+    if (type == sysinfo::kTypeText || type == sysinfo::kTypeExpandableText) {
+        sysinfo::Text text;
+        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+            text += char16_t(std::uint8_t(bytes[i]) | std::uint8_t(bytes[i + 1]) << 8);
+        if (!text.empty() && text.back() == u'\0')
+            text.pop_back();
+        if (type == sysinfo::kTypeText)
+            return text;
+        if (!registry.m_expansionAsked ||
+            registry.m_expansionIn != text.substr(0, text.find(u'\0')))
+            fail("expanded something other than the text up to its first zero");
+        return *registry.m_expansionOut;
+    }
+    if (type != sysinfo::kTypeDoubleWord)
+        return before;
     std::string kept = bytes;
     if (!kept.empty() && kept.back() == '\0')
         kept.pop_back();
-    if (type == sysinfo::kTypeText)
-        return kept;
-    if (type != sysinfo::kTypeDoubleWord)
-        return before;
     std::string digits;
     for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
         char two[3];
         std::snprintf(two, sizeof two, "%02X", unsigned(std::uint8_t(*it)));
         digits += two;
     }
-    digits = before + digits;
-    if (digits.empty() || digits.size() > 16 ||
-        digits.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos)
-        return "&h" + digits;
-    return std::to_string(std::strtoull(digits.c_str(), nullptr, 16));
+    std::string number = digits;
+    if (digits.empty() || digits.size() > 16)
+        number = "&h" + digits;
+    else
+        number = std::to_string(std::strtoull(digits.c_str(), nullptr, 16));
+    return sysinfo::Text(number.begin(), number.end());
 }
 
 }  // namespace
@@ -184,7 +235,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         Input in(data, size);
         FuzzedRegistry registry(in);
-        std::string value;
+        sysinfo::Text value;
         bool found = false;
         bool threw = false;
         try {
@@ -195,14 +246,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (registry.keysOpen() != 0)
             fail("GetKeyValue left a key open");
-        if (threw && registry.m_lastSize != 0)
-            fail("an error for a value that has bytes");
+        const bool expansionFailed = registry.m_expansionAsked && !registry.m_expansionOut;
+        if (threw && registry.m_lastSize != 0 && !expansionFailed)
+            fail("an error for a value that has bytes and no failed expansion");
         if (!threw && !found && !value.empty())
             fail("a failed lookup left a text behind");
         if (found) {
             if (registry.m_lastSize == 0 || registry.m_lastSize > sysinfo::kValueBufferSize)
                 fail("a value without bytes or longer than the buffer counted as found");
-            if (value != expectedText(registry.m_lastBytes, registry.m_lastType, ""))
+            if (value != expectedText(registry, u""))
                 fail("decoded text differs from the reference");
         }
     }
