@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drill/drillscreen.h"
 
+#include "assets/artwork.h"
 #include "forms/accessibletexts.h"
 #include "forms/controls.h"
-#include "rules/grading.h"
 #include "forms/label.h"
 #include "forms/messagebox.h"
-#include "rules/numbertext.h"
 #include "forms/picturebox.h"
-#include "rules/randomsource.h"
-#include "assets/artwork.h"
 #include "forms/screens.h"
+#include "rules/grading.h"
+#include "rules/numbertext.h"
+#include "rules/randomsource.h"
 
 #include <QIcon>
 #include <QMenuBar>
@@ -21,8 +21,8 @@ namespace {
 // Where the screen keeps each control, in the order of DrillControl: the one place a row of
 // a topic table meets the screen's member of that name, and whose kind the member's type
 // says. Fixed captions come with it; Label6 shows the topic's sign instead.
-using Member = std::variant<Label* DrillScreen::*, QLineEdit* DrillScreen::*,
-                            QPushButton* DrillScreen::*, PictureBox* DrillScreen::*>;
+using Member = std::variant<Label * DrillScreen::*, QLineEdit * DrillScreen::*,
+                            QPushButton * DrillScreen::*, PictureBox * DrillScreen::*>;
 struct Binding
 {
     DrillControl control;
@@ -142,25 +142,23 @@ DrillScreen::DrillScreen(const TopicDescription& topic, QWidget* parent)
 
 void DrillScreen::buildMenu()
 {
-    gra = menuBar()->addMenu(m_topic.gameMenu);
-    gra->setObjectName(QStringLiteral("gra"));
-    powrot = gra->addAction(QStringLiteral("powrót do menu"), this, &DrillScreen::powrot_Click);
-    powrot->setObjectName(QStringLiteral("powrot"));
-    nowa = gra->addAction(QStringLiteral("nowa"), this, &DrillScreen::nowa_Click);
-    nowa->setObjectName(QStringLiteral("nowa"));
-    zak = gra->addAction(QStringLiteral("zakończ"), this, &DrillScreen::zak_Click);
-    zak->setObjectName(QStringLiteral("zak"));
-    program = menuBar()->addMenu(m_topic.programMenu);
-    program->setObjectName(QStringLiteral("program"));
-    inf = program->addAction(QStringLiteral("informacje"), this, &DrillScreen::inf_Click);
-    inf->setObjectName(QStringLiteral("inf"));
-    pom = program->addAction(QStringLiteral("pomoc"), this, &DrillScreen::pom_Click);
-    pom->setObjectName(QStringLiteral("pom"));
+    gra = addMenu(QStringLiteral("gra"), m_topic.gameMenu);
+    powrot = addMenuItem(gra, QStringLiteral("powrot"), QStringLiteral("powrót do menu"), this,
+                         &DrillScreen::powrot_Click);
+    nowa = addMenuItem(gra, QStringLiteral("nowa"), QStringLiteral("nowa"), this,
+                       &DrillScreen::nowa_Click);
+    zak = addMenuItem(gra, QStringLiteral("zak"), QStringLiteral("zakończ"), this,
+                      &DrillScreen::zak_Click);
+    program = addMenu(QStringLiteral("program"), m_topic.programMenu);
+    inf = addMenuItem(program, QStringLiteral("inf"), QStringLiteral("informacje"), this,
+                      &DrillScreen::inf_Click);
+    pom = addMenuItem(program, QStringLiteral("pom"), QStringLiteral("pomoc"), this,
+                      &DrillScreen::pom_Click);
 }
 
 template <typename W> W*& DrillScreen::member(DrillControl control)
 {
-    auto* member = std::get_if<W* DrillScreen::*>(&binding(control).member);
+    auto* member = std::get_if<W * DrillScreen::*>(&binding(control).member);
     // A table row of the wrong kind for its control: every topic is built in the tests.
     if (!member)
         qFatal("DrillScreen: %s is not that kind of control", qPrintable(controlName(control)));
@@ -188,8 +186,8 @@ void DrillScreen::buildControls()
         look.text = row.text;
         look.font = row.font;
         look.alignment = row.alignment;
-        member<Label>(row.control) = new Label(controlName(row.control), caption(row.control),
-                                               row.place, look, client());
+        member<Label>(row.control) =
+            new Label(controlName(row.control), caption(row.control), row.place, look, client());
     }
     const TextBoxRow& box = m_topic.answerBox;
     member<QLineEdit>(DrillControl::Text1) =

@@ -62,6 +62,20 @@ QMenuBar* Form::menuBar()
     return m_menuBar;
 }
 
+QMenu* Form::addMenu(const QString& name, const QString& caption)
+{
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(name);
+    return menu;
+}
+
+QAction* Form::newMenuItem(QMenu* menu, const QString& name, const QString& caption)
+{
+    QAction* item = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
+    item->setObjectName(name);
+    return item;
+}
+
 void Form::setBorder(Border border)
 {
     m_border = border;

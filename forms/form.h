@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAction;
+class QMenu;
 class QMenuBar;
 #include <QPushButton>
 
@@ -49,6 +51,18 @@ public:
     // The area the controls are placed in; its top-left is the origin of every place.
     ClientArea* client() const { return m_client; }
     QMenuBar* menuBar();
+    // A drop-down menu on the bar, under its design name.
+    QMenu* addMenu(const QString& name, const QString& caption);
+    // An item of a drop-down menu, or a command on the bar itself (menu nullptr), under its
+    // design name, that runs `slot` of `receiver` when chosen.
+    template <typename Receiver>
+    QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                         Receiver* receiver, void (Receiver::*slot)())
+    {
+        QAction* item = newMenuItem(menu, name, caption);
+        connect(item, &QAction::triggered, receiver, slot);
+        return item;
+    }
 
     void setBorder(Border border);
     Border border() const { return m_border; }
@@ -82,6 +96,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QAction* newMenuItem(QMenu* menu, const QString& name, const QString& caption);
     bool isAvailable(QWidget* w) const;
     void applyWindowFlags();
     void fitWindowToClient();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu/startscreen.h"
 
+#include "assets/artwork.h"
 #include "forms/accessibletexts.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
-#include "assets/artwork.h"
 #include "forms/screens.h"
 
 #include <QIcon>
@@ -83,24 +83,22 @@ StartScreen::StartScreen(QWidget* parent) : Form(kName, parent)
     client()->setBackColour(QColor(artwork::kLavender));
 
     // Menu bar: no access keys, no shortcuts; "pomoc" is a command on the bar itself.
-    program = menuBar()->addMenu(QStringLiteral("program"));
-    program->setObjectName(QStringLiteral("program"));
-    info = program->addAction(QStringLiteral("informacje"), this, &StartScreen::info_Click);
-    info->setObjectName(QStringLiteral("info"));
-    zak = program->addAction(QStringLiteral("zakończ"), this, &StartScreen::zak_Click);
-    zak->setObjectName(QStringLiteral("zak"));
-    wyb = menuBar()->addMenu(QStringLiteral("wybierz"));
-    wyb->setObjectName(QStringLiteral("wyb"));
-    dod = wyb->addAction(QStringLiteral("dodawanie"), this, &StartScreen::dod_Click);
-    dod->setObjectName(QStringLiteral("dod"));
-    odejm = wyb->addAction(QStringLiteral("odejmowanie"), this, &StartScreen::odejm_Click);
-    odejm->setObjectName(QStringLiteral("odejm"));
-    mnoz = wyb->addAction(QStringLiteral("mnożenie"), this, &StartScreen::mnoz_Click);
-    mnoz->setObjectName(QStringLiteral("mnoz"));
-    dziel = wyb->addAction(QStringLiteral("dzielenie"), this, &StartScreen::dziel_Click);
-    dziel->setObjectName(QStringLiteral("dziel"));
-    pom = menuBar()->addAction(QStringLiteral("pomoc"), this, &StartScreen::pom_Click);
-    pom->setObjectName(QStringLiteral("pom"));
+    program = addMenu(QStringLiteral("program"), QStringLiteral("program"));
+    info = addMenuItem(program, QStringLiteral("info"), QStringLiteral("informacje"), this,
+                       &StartScreen::info_Click);
+    zak = addMenuItem(program, QStringLiteral("zak"), QStringLiteral("zakończ"), this,
+                      &StartScreen::zak_Click);
+    wyb = addMenu(QStringLiteral("wyb"), QStringLiteral("wybierz"));
+    dod = addMenuItem(wyb, QStringLiteral("dod"), QStringLiteral("dodawanie"), this,
+                      &StartScreen::dod_Click);
+    odejm = addMenuItem(wyb, QStringLiteral("odejm"), QStringLiteral("odejmowanie"), this,
+                        &StartScreen::odejm_Click);
+    mnoz = addMenuItem(wyb, QStringLiteral("mnoz"), QStringLiteral("mnożenie"), this,
+                       &StartScreen::mnoz_Click);
+    dziel = addMenuItem(wyb, QStringLiteral("dziel"), QStringLiteral("dzielenie"), this,
+                        &StartScreen::dziel_Click);
+    pom = addMenuItem(nullptr, QStringLiteral("pom"), QStringLiteral("pomoc"), this,
+                      &StartScreen::pom_Click);
 
     QHash<QString, Label*> labels;
     for (const TileRow& row : kLabels) {
