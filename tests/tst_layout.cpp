@@ -160,6 +160,8 @@ private slots:
     void slotShowsRewardOverBackColour();
     void labelsCoverTheRabbit();
     void longLinesWrapInsideTheFeedbackLabel();
+    void labelsBreakAtBlanksOnly_data();
+    void labelsBreakAtBlanksOnly();
     void resizingMovesNoControl();
     void designFontHasEveryPolishLetter();
 
@@ -517,9 +519,50 @@ void TestLayout::longLinesWrapInsideTheFeedbackLabel()
     const QString line = s->Label3->text();
     QCOMPARE(line, QStringLiteral("Źle bo 99 + 11= 110"));
     const QFontMetrics fm(s->Label3->font());
-    const QRect needed = fm.boundingRect(s->Label3->contentsRect(), Qt::TextWordWrap, line);
+    const QRect needed =
+        fm.boundingRect(s->Label3->contentsRect(), 0, s->Label3->shownLines().join('\n'));
     QVERIFY(needed.width() <= s->Label3->contentsRect().width());
     QVERIFY(needed.height() <= s->Label3->contentsRect().height());
+}
+
+void TestLayout::labelsBreakAtBlanksOnly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("width");  // the line is as wide as this text
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("slash holds") << "gra/nowa gra/powrót"
+                                 << "gra/nowa gra/pow" << QStringList{"gra/nowa", "gra/powrót"};
+    QTest::newRow("hyphen holds") << "do-100 do-110"
+                                  << "do-100 do-1" << QStringList{"do-100", "do-110"};
+    QTest::newRow("no-break space holds") << QString::fromUtf8("10\u00a0000 x") << "10 00"
+                                          << QStringList{QString::fromUtf8("10\u00a0000"), "x"};
+    QTest::newRow("exact fit") << "ab cd"
+                               << "ab cd" << QStringList{"ab cd"};
+    QTest::newRow("blanks inside a line stay") << "Dobrych:   3"
+                                               << "Dobrych:   3" << QStringList{"Dobrych:   3"};
+    QTest::newRow("leading blank stays") << " 7"
+                                         << " 7" << QStringList{" 7"};
+    QTest::newRow("blanks at a break go") << "ab   cd"
+                                          << "ab  c" << QStringList{"ab", "cd"};
+    QTest::newRow("trailing blanks never break") << "ab   "
+                                                 << "ab" << QStringList{"ab   "};
+    QTest::newRow("long word alone")
+        << QString::fromUtf8("a bardzodługiesłowo b") << "a bar"
+        << QStringList{"a", QString::fromUtf8("bardzodługiesłowo"), "b"};
+    QTest::newRow("line feed") << "ab\ncd"
+                               << "ab cd" << QStringList{"ab", "cd"};
+    QTest::newRow("empty") << ""
+                           << "ab" << QStringList{""};
+}
+
+// Wrapping labels break lines at blanks only, never after "/" or "-" as Qt's own wrap does.
+void TestLayout::labelsBreakAtBlanksOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, width);
+    QFETCH(QStringList, lines);
+    const QFontMetricsF metrics(design::font({9.75, false, false}));
+    QCOMPARE(Label::wrapAtBlanks(text, metrics, metrics.horizontalAdvance(width)), lines);
 }
 
 void TestLayout::resizingMovesNoControl()
