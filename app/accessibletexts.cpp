@@ -48,13 +48,27 @@ QList<std::pair<QWidget*, int>> targets(QWidget* window, const QString& object)
     return found;
 }
 
+// A window is reached by what its title bar shows: its name is its caption, exactly, also
+// while it is minimized (where Qt would say the window's icon text instead).
+class WindowInterface : public QAccessibleWidget
+{
+public:
+    explicit WindowInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* roleFactory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("Form"))
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new WindowInterface(widget);
     if (className == QLatin1String("PictureBox"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     return nullptr;
@@ -76,6 +90,8 @@ void apply(QWidget* window, const QList<Row>& rows)
     for (const Row& row : rows) {
         const auto found = targets(window, row.object);
         Q_ASSERT_X(!found.isEmpty(), "accessibletexts::apply", qPrintable(row.object));
+        Q_ASSERT_X(!row.object.isEmpty() || row.name.isEmpty(), "accessibletexts::apply",
+                   "a window is named by its caption");
         for (const auto& [w, number] : found) {
             auto numbered = [number](const QString& text) {
                 return number > 0 && text.contains(QLatin1String("%1")) ? text.arg(number) : text;
