@@ -68,8 +68,10 @@ set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "rachuski")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "rachuśki developers")
-# The project has no address that anyone reads, so the maintainer is named without one.
-set(CPACK_PACKAGE_CONTACT "rachuśki developers")
+# The project has no mail address that anyone reads. A Debian maintainer must have one, so
+# it is one under the reserved top-level domain "invalid" (RFC 2606), which no mail reaches
+# and which says so to whoever reads it.
+set(CPACK_PACKAGE_CONTACT "rachuśki developers <rachuski@no-address.invalid>")
 # GPL-3.0-or-later. A Debian package carries its licence in the copyright file installed
 # above, not in a control field; the licence text is the one CPack shows where it shows one.
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
