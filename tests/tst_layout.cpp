@@ -2,6 +2,7 @@
 // The looks of every window against the design tables, and the drawing rules on real pixels.
 #include "label.h"
 #include "picturebox.h"
+#include "placement.h"
 #include "screenfixture.h"
 #include "startscreen.h"
 
@@ -163,6 +164,8 @@ private slots:
     void labelsBreakAtBlanksOnly_data();
     void labelsBreakAtBlanksOnly();
     void resizingMovesNoControl();
+    void centredWithItsFrame_data();
+    void centredWithItsFrame();
     void designFontHasEveryPolishLetter();
 
 private:
@@ -573,6 +576,37 @@ void TestLayout::resizingMovesNoControl()
     s->resize(s->size() + QSize(120, 80));
     QTRY_COMPARE(s->client()->width(), 499 + 120);
     QCOMPARE(s->Label3->geometry(), before);
+}
+
+void TestLayout::centredWithItsFrame_data()
+{
+    QTest::addColumn<QSize>("size");  // without the frame
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("frameCorner");
+    const QRect screen(0, 0, 1024, 768);
+    QTest::newRow("no frame") << QSize(501, 410) << QMargins() << screen << QPoint(261, 179);
+    // The title bar is part of the window: it lifts the window by half its height.
+    QTest::newRow("title bar and borders")
+        << QSize(501, 410) << QMargins(1, 20, 1, 1) << screen << QPoint(260, 168);
+    QTest::newRow("uneven frame") << QSize(500, 400) << QMargins(2, 30, 8, 4) << screen
+                                  << QPoint(257, 167);
+    QTest::newRow("panel at the top")
+        << QSize(500, 400) << QMargins(4, 24, 4, 4) << QRect(0, 30, 1024, 738) << QPoint(258, 185);
+    QTest::newRow("second screen")
+        << QSize(500, 400) << QMargins(4, 24, 4, 4) << QRect(1024, 0, 800, 600) << QPoint(1170, 86);
+    QTest::newRow("larger than the screen")
+        << QSize(1100, 400) << QMargins() << screen << QPoint(-38, 184);
+}
+
+// The whole window, frame and title bar included, is centred on the available area.
+void TestLayout::centredWithItsFrame()
+{
+    QFETCH(QSize, size);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, frameCorner);
+    QCOMPARE(placement::centredFrame(size, frame, available), frameCorner);
 }
 
 void TestLayout::designFontHasEveryPolishLetter()
