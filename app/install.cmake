@@ -63,7 +63,13 @@ set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "rachuski")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "rachuśki developers")
-set(CPACK_PACKAGE_CONTACT "rachuśki developers <rachuski@users.noreply.github.com>")
+# The project has no mail address that anyone reads. A Debian maintainer must have one, so
+# it is one under the reserved top-level domain "invalid" (RFC 2606), which no mail reaches
+# and which says so to whoever reads it.
+set(CPACK_PACKAGE_CONTACT "rachuśki developers <rachuski@no-address.invalid>")
+# GPL-3.0-or-later. A Debian package carries its licence in the copyright file installed
+# above, not in a control field; the licence text is the one CPack shows where it shows one.
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mental arithmetic drill for young schoolchildren")
 set(CPACK_PACKAGE_DESCRIPTION
 "rachuśki lets young schoolchildren practise mental arithmetic on natural
@@ -77,7 +83,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/rachuski/rachuski")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

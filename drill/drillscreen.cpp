@@ -70,7 +70,7 @@ QList<accessibletexts::Row> accessibleRows(const TopicDescription& topic)
 {
     const QString picture = QStringLiteral("Obrazek: ");
     QList<accessibletexts::Row> rows = {
-        {{}, QStringLiteral("rachuśki: ") + topic.caption},
+        {{}, {}, QStringLiteral("Ćwiczenie programu rachuśki")},
         {QStringLiteral("Label1"), {}, QStringLiteral("Pierwsza liczba działania")},
         {QStringLiteral("Label6"), {}, QStringLiteral("Znak działania: ") + topic.signName},
         {QStringLiteral("Label2"), {}, QStringLiteral("Druga liczba działania")},

@@ -58,6 +58,9 @@ void apply(QWidget* window, const QList<Row>& rows)
         // tests, so this stops them in any build, not only in debug builds.
         if (found.isEmpty())
             qFatal("accessibletexts::apply: no control named %s", qPrintable(row.object));
+        // A window is named by its caption (see accessibleroles), never by a table.
+        if (row.object.isEmpty() && !row.name.isEmpty())
+            qFatal("accessibletexts::apply: a window is named by its caption");
         for (const auto& [w, number] : found) {
             auto numbered = [number](const QString& text) {
                 return number > 0 && text.contains(QLatin1String("%1")) ? text.arg(number) : text;

@@ -5,7 +5,10 @@
 #include "forms/design.h"
 
 #include <QLabel>
+#include <QStringList>
 #include <optional>
+
+class QFontMetricsF;
 
 class Label : public QLabel
 {
@@ -23,14 +26,23 @@ public:
     Label(const QString& name, const QString& caption, const design::TwipsRect& place,
           const Look& look, QWidget* parent);
 
+    // The text broken into lines of at most `width` pixels, only at blanks: the blanks at a
+    // break go, all others stay; a word wider than a line stands alone on its own line.
+    static QStringList wrapAtBlanks(const QString& text, const QFontMetricsF& metrics, qreal width);
+    // The lines the label draws at its present size and font.
+    QStringList shownLines() const;
+
 signals:
     // A press and release of the left button on the label.
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QRect textArea() const;
+
     bool m_pressed = false;
 };

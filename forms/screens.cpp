@@ -2,9 +2,9 @@
 #include "forms/screens.h"
 
 #include "forms/form.h"
+#include "forms/placement.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QTimer>
 
 Screens& Screens::instance()
@@ -54,13 +54,8 @@ Form* Screens::show(const QString& name)
     if (m_ended)
         return nullptr;
     form->focusFirstAvailable();
-    if (form->placement() == Form::Placement::CentreScreen) {
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame(QPoint(0, 0), form->size());
-            frame.moveCenter(screen->availableGeometry().center());
-            form->move(frame.topLeft());
-        }
-    }
+    if (form->placement() == Form::Placement::CentreScreen)
+        placement::centreOnScreen(form);
     form->show();
     form->raise();
     form->activateWindow();

@@ -51,16 +51,17 @@ Label* makeLabel(const QString& name, const QString& caption, const TwipsRect& p
     return new Label(name, caption, place, look, parent);
 }
 
-// What a screen reader says of the About box; the buttons' captions are not Polish.
+// What a screen reader says of the About box. The buttons are named by their captions, which
+// are not Polish; their descriptions say in Polish what they do.
 // clang-format off
 QList<accessibletexts::Row> accessibleRows()
 {
     return {
-        {{}, QStringLiteral("rachuśki: informacje o programie")},
+        {{}, {}, QStringLiteral("Informacje o programie rachuśki")},
         {QStringLiteral("picIcon"), QStringLiteral("Obrazek: sześcian, stożek, kula i znaki działań")},
-        {QStringLiteral("cmdOK"), QStringLiteral("OK"), QStringLiteral("Zamyka informacje o programie")},
-        {QStringLiteral("cmdSysInfo"), QStringLiteral("Informacje o systemie"),
-         QStringLiteral("Uruchamia systemowe narzędzie z informacjami o komputerze")},
+        {QStringLiteral("cmdOK"), {}, QStringLiteral("Zamyka informacje o programie")},
+        {QStringLiteral("cmdSysInfo"), {},
+         QStringLiteral("Informacje o systemie: uruchamia systemowe narzędzie z informacjami o komputerze")},
         {QStringLiteral("lblTitle"), {}, QStringLiteral("Tytuł programu")},
         {QStringLiteral("lblDescription"), {}, QStringLiteral("Opis programu")},
         {QStringLiteral("lblDisclaimer"), {}, QStringLiteral("Uwagi o programie")},

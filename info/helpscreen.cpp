@@ -29,7 +29,7 @@ HelpScreen::HelpScreen(QWidget* parent) : Form(kName, parent)
 
     accessibletexts::apply(
         this, {
-                  {{}, QStringLiteral("rachuśki: opis programu")},
+                  {{}, {}, QStringLiteral("Pomoc programu rachuśki")},
                   {QStringLiteral("Label1"), {}, QStringLiteral("Opis programu i jego obsługi")},
                   {QStringLiteral("Command1"), {}, QStringLiteral("Zamyka opis programu")},
               });

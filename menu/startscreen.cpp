@@ -58,8 +58,8 @@ const ArrowRow kArrows[] = {
 QList<accessibletexts::Row> accessibleRows()
 {
     return {
-        {{}, QStringLiteral("rachuśki: menu główne"),
-         QStringLiteral("Wybierz jeden z czterech tematów ćwiczeń")},
+        {{}, {},
+         QStringLiteral("Menu główne programu rachuśki: wybierz jeden z czterech tematów ćwiczeń")},
         {QStringLiteral("Label3"), {}, QStringLiteral("Tytuł programu")},
         {QStringLiteral("Label1"), {}, QStringLiteral("Temat: kliknij, aby ćwiczyć tabliczkę mnożenia")},
         {QStringLiteral("Label2"), {}, QStringLiteral("Temat: kliknij, aby ćwiczyć dodawanie")},

@@ -6,7 +6,10 @@
 #include "tests/support/screenfixture.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 namespace {
@@ -33,6 +36,28 @@ void walk(QAccessibleInterface* iface, QHash<QString, Seen>& seen)
     }
 }
 
+// Every interface below `iface`, by its object: widgets, menus and menu items.
+void walkObjects(QAccessibleInterface* iface, QHash<const QObject*, Seen>& seen)
+{
+    for (int n = 0; n < iface->childCount(); ++n) {
+        QAccessibleInterface* child = iface->child(n);
+        if (!child)
+            continue;
+        if (child->object() && !seen.contains(child->object()))
+            seen.insert(child->object(), {child->role(), child->text(QAccessible::Name),
+                                          child->text(QAccessible::Description)});
+        walkObjects(child, seen);
+    }
+}
+
+// What a control shows: its text without the access-key "&" ("&&" shows one "&").
+QString shownText(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+}
+
 QHash<QString, Seen> walkWindow(QWidget* window)
 {
     QHash<QString, Seen> seen;
@@ -57,6 +82,8 @@ private slots:
 
     void everyControlIsNamed_data();
     void everyControlIsNamed();
+    void nameHoldsTheShownText_data();
+    void nameHoldsTheShownText();
     void namesAndDescriptions_data();
     void namesAndDescriptions();
     void slotsSayWhetherTheyHoldAReward();
@@ -73,8 +100,8 @@ void TestAccessibility::everyControlIsNamed_data()
         QTest::newRow(qPrintable(name)) << name;
 }
 
-// Labels keep their shown text as their name; every other control and the window carry a
-// Polish name of their own, and each is reached by walking the window's interfaces.
+// Every control is reached by walking the window's interfaces, with its role and a name;
+// labels are named by their shown text.
 void TestAccessibility::everyControlIsNamed()
 {
     QFETCH(QString, screen);
@@ -87,7 +114,7 @@ void TestAccessibility::everyControlIsNamed()
     const QHash<QString, Seen> seen = walkWindow(s);
 
     QCOMPARE(seen.value(QString()).role, QAccessible::Window);
-    QVERIFY(seen.value(QString()).name.startsWith(QStringLiteral("rachuśki: ")));
+    QCOMPARE(seen.value(QString()).name, s->windowTitle());
 
     int controls = 0;
     for (QWidget* w : s->client()->findChildren<QWidget*>()) {
@@ -117,6 +144,123 @@ void TestAccessibility::everyControlIsNamed()
     QVERIFY(controls > 0);
 }
 
+namespace {
+
+const QStringList kScreens{screenames::kStart,    screenames::kDodawanie, screenames::kOdejmowanie,
+                           screenames::kMnozenie, screenames::kDzielenie, screenames::kHelp,
+                           screenames::kAbout};
+
+// A drill screen with a problem answered wrongly: the operands, the feedback line and the
+// counts show text.
+void fillDrillScreen(ScreenFixture& f, Form* s)
+{
+    if (auto* drill = qobject_cast<DrillScreen*>(s)) {
+        f.random.pushSomeProblem(drill->description().operation);
+        QTest::mouseClick(drill->Command1, Qt::LeftButton);
+        drill->Text1->setText(QStringLiteral("0"));
+        QTest::mouseClick(drill->Command2, Qt::LeftButton);
+    }
+}
+
+// The window, its controls, its menus and their items: what a user can reach on a screen.
+// A menu stands in the list as the item on the menu bar that opens it.
+QList<QObject*> reachable(Form* s)
+{
+    QList<QObject*> found{s};
+    for (QWidget* w : s->client()->findChildren<QWidget*>()) {
+        if (qobject_cast<Label*>(w) || qobject_cast<QPushButton*>(w) ||
+            qobject_cast<QLineEdit*>(w) || qobject_cast<PictureBox*>(w))
+            found.append(w);
+    }
+    if (auto* bar = s->findChild<QMenuBar*>()) {
+        for (QAction* item : bar->actions()) {
+            found.append(item);
+            if (item->menu()) {
+                for (QAction* sub : item->menu()->actions())
+                    found.append(sub);
+            }
+        }
+    }
+    return found;
+}
+
+// How a test names a reachable object: the window is "", a menu is named by its QMenu.
+QString keyOf(QObject* o)
+{
+    if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+        return QString();
+    if (auto* item = qobject_cast<QAction*>(o); item && item->menu())
+        return item->menu()->objectName();
+    return o->objectName();
+}
+
+}  // namespace
+
+// WCAG 2.5.3 "Label in Name": whoever sees a text reaches its control by saying it. A window
+// is named by its caption exactly; every control, menu and menu item that shows a text has a
+// name that begins with it; the controls that show no text (picture boxes, the answer box)
+// carry a descriptive name of their own.
+void TestAccessibility::nameHoldsTheShownText_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");  // empty: the window
+    for (const QString& screen : kScreens) {
+        Form* s = f.show(screen);
+        QVERIFY(s);
+        for (QObject* o : reachable(s)) {
+            const QString key = keyOf(o);
+            QVERIFY2(!key.isEmpty() || o == s, qPrintable(screen));
+            QTest::addRow("%s: %s", qPrintable(screen), key.isEmpty() ? "window" : qPrintable(key))
+                << screen << key;
+        }
+        f.reset();
+    }
+}
+
+void TestAccessibility::nameHoldsTheShownText()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    Form* s = f.show(screen);
+    QVERIFY(s);
+    fillDrillScreen(f, s);
+    QObject* target = nullptr;
+    for (QObject* o : reachable(s)) {
+        if (keyOf(o) == control)
+            target = o;
+    }
+    QVERIFY(target);
+
+    QHash<const QObject*, Seen> seen;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(s);
+    QVERIFY(window);
+    seen.insert(s, {window->role(), window->text(QAccessible::Name),
+                    window->text(QAccessible::Description)});
+    walkObjects(window, seen);
+    QVERIFY2(seen.contains(target), "not reached from the window");
+    const Seen& it = seen[target];
+
+    if (target == s) {
+        QCOMPARE(it.name, s->windowTitle());
+        return;
+    }
+    QString shown;
+    if (auto* label = qobject_cast<Label*>(target))
+        shown = label->text();
+    else if (auto* button = qobject_cast<QPushButton*>(target))
+        shown = shownText(button->text());
+    else if (auto* item = qobject_cast<QAction*>(target))
+        shown = shownText(item->text());
+    if (shown.isEmpty() && !qobject_cast<Label*>(target)) {
+        // Shows no text: a descriptive name.
+        QVERIFY(!it.name.isEmpty());
+        QVERIFY(!it.name.contains(QLatin1Char('&')));
+        return;
+    }
+    QVERIFY2(it.name.startsWith(shown),
+             qPrintable(QStringLiteral("\"%1\" does not begin with \"%2\"").arg(it.name, shown)));
+}
+
 void TestAccessibility::namesAndDescriptions_data()
 {
     QTest::addColumn<QString>("screen");
@@ -125,9 +269,10 @@ void TestAccessibility::namesAndDescriptions_data()
     QTest::addColumn<QString>("description");
 
     const QString start = screenames::kStart;
-    QTest::newRow("start: window") << start << ""
-                                   << "rachuśki: menu główne"
-                                   << "Wybierz jeden z czterech tematów ćwiczeń";
+    QTest::newRow("start: window")
+        << start << ""
+        << "rachuśki na liczbach naturalnych"
+        << "Menu główne programu rachuśki: wybierz jeden z czterech tematów ćwiczeń";
     QTest::newRow("start: title") << start << "Label3"
                                   << ""
                                   << "Tytuł programu";
@@ -166,8 +311,8 @@ void TestAccessibility::namesAndDescriptions_data()
                                      << "Sprawdza wpisany wynik";
     }
     QTest::newRow("mnozenie: window") << QString(screenames::kMnozenie) << ""
-                                      << "rachuśki: tabliczka mnożenia"
-                                      << "";
+                                      << "tabliczka mnożenia"
+                                      << "Ćwiczenie programu rachuśki";
     QTest::newRow("mnozenie: sign read out") << QString(screenames::kMnozenie) << "Label6"
                                              << "*"
                                              << "Znak działania: razy";
@@ -182,8 +327,8 @@ void TestAccessibility::namesAndDescriptions_data()
                                            << "";
 
     QTest::newRow("pomoc: window") << QString(screenames::kHelp) << ""
-                                   << "rachuśki: opis programu"
-                                   << "";
+                                   << "opis programu"
+                                   << "Pomoc programu rachuśki";
     QTest::newRow("pomoc: text") << QString(screenames::kHelp) << "Label1"
                                  << ""
                                  << "Opis programu i jego obsługi";
@@ -193,15 +338,16 @@ void TestAccessibility::namesAndDescriptions_data()
 
     const QString about = screenames::kAbout;
     QTest::newRow("about: window") << about << ""
-                                   << "rachuśki: informacje o programie"
-                                   << "";
+                                   << "informacje rachuśki"
+                                   << "Informacje o programie rachuśki";
     QTest::newRow("about: OK") << about << "cmdOK"
                                << "OK"
                                << "Zamyka informacje o programie";
     QTest::newRow("about: system information, in Polish") << about << "cmdSysInfo"
-                                                          << "Informacje o systemie"
-                                                          << "Uruchamia systemowe narzędzie z "
-                                                             "informacjami o komputerze";
+                                                          << "System Info..."
+                                                          << "Informacje o systemie: uruchamia "
+                                                             "systemowe narzędzie z informacjami "
+                                                             "o komputerze";
     QTest::newRow("about: version") << about << "lblVersion"
                                     << "Wersja 1.0.0"
                                     << "";

@@ -10,6 +10,7 @@
 #include "menu/startscreen.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 
 class TestInfo : public QObject
@@ -25,6 +26,7 @@ private slots:
 
     void helpScreen();
     void helpTextFitsItsLabel();
+    void helpTextBreaksAtBlanksOnly();
     void helpKeys_data();
     void helpKeys();
     void aboutBox();
@@ -67,12 +69,46 @@ void TestInfo::helpTextFitsItsLabel()
     QVERIFY(help);
     const QRect inside = help->Label1->contentsRect();
     const QRect needed = QFontMetrics(help->Label1->font())
-                             .boundingRect(inside, Qt::TextWordWrap, help->Label1->text());
+                             .boundingRect(inside, 0, help->Label1->shownLines().join('\n'));
     QVERIFY2(inside.contains(needed), qPrintable(QStringLiteral("needs %1 x %2 of %3 x %4")
                                                      .arg(needed.width())
                                                      .arg(needed.height())
                                                      .arg(inside.width())
                                                      .arg(inside.height())));
+}
+
+// The label breaks its lines at blanks only, as the design font lays them out at the label's
+// designed width: "gra/nowa" and "gra/powrót" stay whole.
+void TestInfo::helpTextBreaksAtBlanksOnly()
+{
+    auto* help = f.show<HelpScreen>(QStringLiteral("pomoc"));
+    QVERIFY(help);
+    QCOMPARE(QFontInfo(help->Label1->font()).family(), QStringLiteral("Liberation Sans"));
+    const QStringList lines{QStringLiteral("Program służy do ćwiczeń pamięciowych działań"),
+                            QStringLiteral("na liczbach naturalnych. Aby zacząć grę wystarczy"),
+                            QStringLiteral("wybrać na planszy początkowej odpowiedni temat,"),
+                            QStringLiteral("a potem przycisnąć przycisk \"zadaj przykład\". Po"),
+                            QStringLiteral("wyświetleniu rachuśki należy wpisać w okienko"),
+                            QStringLiteral("liczbę, która jest wynikiem rachuśki i nacisnąć"),
+                            QStringLiteral("przycisk \"sprawdź\".Przyciski można obsługiwać"),
+                            QStringLiteral("myszką lub klawiszem \"enter\". Po zakończeniu"),
+                            QStringLiteral("grę można rozpocząć od nowa wybierając"),
+                            QStringLiteral("gra/nowa lub wrócić do planszy początkowej"),
+                            QStringLiteral("wybierając gra/powrót do menu.")};
+    QCOMPARE(help->Label1->shownLines(), lines);
+    QCOMPARE(lines.join(QLatin1Char(' ')), help->Label1->text());
+
+    // And those are the lines on screen: a label of Qt's own that shows them with no wrapping
+    // of its own looks exactly the same.
+    QLabel plain(lines.join(QLatin1Char('\n')));
+    plain.setFont(help->Label1->font());
+    plain.setAlignment(help->Label1->alignment());
+    plain.setFrameStyle(help->Label1->frameStyle());
+    plain.setLineWidth(help->Label1->lineWidth());
+    plain.setPalette(help->Label1->palette());
+    plain.setAutoFillBackground(true);
+    plain.resize(help->Label1->size());
+    QCOMPARE(help->Label1->grab().toImage(), plain.grab().toImage());
 }
 
 void TestInfo::helpKeys_data()

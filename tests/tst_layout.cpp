@@ -4,6 +4,7 @@
 // program's topic tables: a deliberate second entry, so that a mistyped row in either shows.
 #include "forms/label.h"
 #include "forms/picturebox.h"
+#include "forms/placement.h"
 #include "tests/support/screenfixture.h"
 #include "menu/startscreen.h"
 
@@ -165,7 +166,11 @@ private slots:
     void slotShowsRewardOverBackColour();
     void labelsCoverTheRabbit();
     void longLinesWrapInsideTheFeedbackLabel();
+    void labelsBreakAtBlanksOnly_data();
+    void labelsBreakAtBlanksOnly();
     void resizingMovesNoControl();
+    void centredWithItsFrame_data();
+    void centredWithItsFrame();
     void designFontHasEveryPolishLetter();
 
 private:
@@ -556,9 +561,50 @@ void TestLayout::longLinesWrapInsideTheFeedbackLabel()
     const QString line = s->Label3->text();
     QCOMPARE(line, QStringLiteral("Źle bo 99 + 11= 110"));
     const QFontMetrics fm(s->Label3->font());
-    const QRect needed = fm.boundingRect(s->Label3->contentsRect(), Qt::TextWordWrap, line);
+    const QRect needed =
+        fm.boundingRect(s->Label3->contentsRect(), 0, s->Label3->shownLines().join('\n'));
     QVERIFY(needed.width() <= s->Label3->contentsRect().width());
     QVERIFY(needed.height() <= s->Label3->contentsRect().height());
+}
+
+void TestLayout::labelsBreakAtBlanksOnly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("width");  // the line is as wide as this text
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("slash holds") << "gra/nowa gra/powrót"
+                                 << "gra/nowa gra/pow" << QStringList{"gra/nowa", "gra/powrót"};
+    QTest::newRow("hyphen holds") << "do-100 do-110"
+                                  << "do-100 do-1" << QStringList{"do-100", "do-110"};
+    QTest::newRow("no-break space holds") << QString::fromUtf8("10\u00a0000 x") << "10 00"
+                                          << QStringList{QString::fromUtf8("10\u00a0000"), "x"};
+    QTest::newRow("exact fit") << "ab cd"
+                               << "ab cd" << QStringList{"ab cd"};
+    QTest::newRow("blanks inside a line stay") << "Dobrych:   3"
+                                               << "Dobrych:   3" << QStringList{"Dobrych:   3"};
+    QTest::newRow("leading blank stays") << " 7"
+                                         << " 7" << QStringList{" 7"};
+    QTest::newRow("blanks at a break go") << "ab   cd"
+                                          << "ab  c" << QStringList{"ab", "cd"};
+    QTest::newRow("trailing blanks never break") << "ab   "
+                                                 << "ab" << QStringList{"ab   "};
+    QTest::newRow("long word alone")
+        << QString::fromUtf8("a bardzodługiesłowo b") << "a bar"
+        << QStringList{"a", QString::fromUtf8("bardzodługiesłowo"), "b"};
+    QTest::newRow("line feed") << "ab\ncd"
+                               << "ab cd" << QStringList{"ab", "cd"};
+    QTest::newRow("empty") << ""
+                           << "ab" << QStringList{""};
+}
+
+// Wrapping labels break lines at blanks only, never after "/" or "-" as Qt's own wrap does.
+void TestLayout::labelsBreakAtBlanksOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, width);
+    QFETCH(QStringList, lines);
+    const QFontMetricsF metrics(design::font({9.75, false, false}));
+    QCOMPARE(Label::wrapAtBlanks(text, metrics, metrics.horizontalAdvance(width)), lines);
 }
 
 void TestLayout::resizingMovesNoControl()
@@ -569,6 +615,37 @@ void TestLayout::resizingMovesNoControl()
     s->resize(s->size() + QSize(120, 80));
     QTRY_COMPARE(s->client()->width(), 499 + 120);
     QCOMPARE(s->Label3->geometry(), before);
+}
+
+void TestLayout::centredWithItsFrame_data()
+{
+    QTest::addColumn<QSize>("size");  // without the frame
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("frameCorner");
+    const QRect screen(0, 0, 1024, 768);
+    QTest::newRow("no frame") << QSize(501, 410) << QMargins() << screen << QPoint(261, 179);
+    // The title bar is part of the window: it lifts the window by half its height.
+    QTest::newRow("title bar and borders")
+        << QSize(501, 410) << QMargins(1, 20, 1, 1) << screen << QPoint(260, 168);
+    QTest::newRow("uneven frame") << QSize(500, 400) << QMargins(2, 30, 8, 4) << screen
+                                  << QPoint(257, 167);
+    QTest::newRow("panel at the top")
+        << QSize(500, 400) << QMargins(4, 24, 4, 4) << QRect(0, 30, 1024, 738) << QPoint(258, 185);
+    QTest::newRow("second screen")
+        << QSize(500, 400) << QMargins(4, 24, 4, 4) << QRect(1024, 0, 800, 600) << QPoint(1170, 86);
+    QTest::newRow("larger than the screen")
+        << QSize(1100, 400) << QMargins() << screen << QPoint(-38, 184);
+}
+
+// The whole window, frame and title bar included, is centred on the available area.
+void TestLayout::centredWithItsFrame()
+{
+    QFETCH(QSize, size);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, frameCorner);
+    QCOMPARE(placement::centredFrame(size, frame, available), frameCorner);
 }
 
 void TestLayout::designFontHasEveryPolishLetter()

@@ -4,9 +4,10 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-# What building and running the program needs on Debian 12. The fonts give the designed
-# "MS Sans Serif" a metric-compatible stand-in with every Polish letter.
-build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core desktop-file-utils appstream)
+# What building, running and testing the program needs on Debian 12. The fonts give the
+# designed "MS Sans Serif" a metric-compatible stand-in with every Polish letter; Xvfb,
+# openbox and xprop (x11-utils) give the window-placement test a window manager's frame.
+build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core desktop-file-utils appstream xvfb xauth openbox x11-utils)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

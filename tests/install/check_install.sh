@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a throw-away prefix and checks what lands there: exactly the
-# expected files, icons of the size their folder says, and a desktop entry and metainfo
-# that the freedesktop and AppStream validators accept.
+# expected files, icons of the size their folder says, a desktop entry and metainfo that the
+# freedesktop and AppStream validators accept and that name the licence and no web address,
+# and a machine-readable copyright file.
 #   check_install.sh BUILD_DIR APP_ID SOURCE_DIR
 set -euo pipefail
 
@@ -58,7 +59,9 @@ done
 desktop="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 if [ -f "$desktop" ]; then
-    desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
+    # No error, and no warning or hint either.
+    said=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate rejects $id.desktop"
+    [ -z "$said" ] || fail "desktop-file-validate: $said"
     # The entry starts the installed program and names the installed icon.
     grep -qx 'Exec=rachuski' "$desktop" || fail "Exec is not the installed program"
     grep -qx "Icon=$id" "$desktop" || fail "Icon is not $id"
@@ -66,15 +69,25 @@ if [ -f "$desktop" ]; then
     grep -q '^Categories=.*Education;' "$desktop" || fail "not in the Education category"
 fi
 if [ -f "$metainfo" ]; then
-    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
+    # --strict: a warning or an informational note fails too.
+    appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli rejects the metainfo"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
         fail "the metainfo does not launch $id.desktop"
-    # Its screenshots are files of this repository.
-    shots=$(grep -o '<image>[^<]*</image>' "$metainfo" | sed -E 's|<image>.*/main/(.*)</image>|\1|')
-    [ -n "$shots" ] || fail "the metainfo shows no screenshot"
-    for shot in $shots; do
-        [ -f "$source/$shot" ] || fail "screenshot $shot is not in the repository"
-    done
+    grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+        fail "the metainfo does not name the program's licence"
+    # The project has no web site or public repository: no homepage, no screenshot address.
+    if grep -Eq '<url|<screenshot|https?://' "$metainfo"; then
+        fail "the metainfo points to a web address"
+    fi
+fi
+
+copyright="$prefix/share/doc/rachuski/copyright"
+if [ -f "$copyright" ]; then
+    # Machine-readable (DEP-5): every file of the program under GPL-3.0-or-later.
+    head -n1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "the copyright file is not in the machine-readable format"
+    grep -Pzoq 'Files: \*\nCopyright: [^\n]+\nLicense: GPL-3.0-or-later\n' "$copyright" ||
+        fail "the copyright file does not put every file under GPL-3.0-or-later"
 fi
 
 if [ $status -eq 0 ]; then
