@@ -33,12 +33,15 @@ public:
 
     // A screen has opened: a new series of problems and both counters at 0.
     void load(RandomSource& random);
-    // "zadaj przykład": a new problem in x, y and z. Only while waiting for a problem.
-    void ask(RandomSource& random);
-    // "sprawdź": judges the typed text against z and counts it. A text that is not a number
-    // changes nothing. A number too large for 16 bits counts as a wrong answer.
+    // "zadaj przykład": a new problem in x, y and z. Only while waiting for a problem;
+    // refused (nothing drawn, nothing changed, false) in any other phase.
+    bool ask(RandomSource& random);
+    // "sprawdź": judges the typed text against z and counts it. Only while a problem is open
+    // (otherwise NoProblem and no change). A text that is not a number changes nothing.
+    // A number too large for 16 bits counts as a wrong answer.
     CheckOutcome check(const QString& typed);
     // Ends the game after the tenth correct answer: stores the share and returns the grade.
+    // Before that it changes nothing and returns an empty text.
     QString finish();
     // "nowa": both counters at 0 and back to waiting, from any phase.
     void reset();
