@@ -7,6 +7,7 @@
 #include "screenames.h"
 #include "screens.h"
 
+#include <QAction>
 #include <QIcon>
 #include <QMenuBar>
 
@@ -85,21 +86,28 @@ StartScreen::StartScreen(QWidget* parent) : Form(screenames::kStart, parent)
     // Menu bar: no access keys, no shortcuts; "pomoc" is a command on the bar itself.
     program = menuBar()->addMenu(QStringLiteral("program"));
     program->setObjectName(QStringLiteral("program"));
-    info = program->addAction(QStringLiteral("informacje"), this, &StartScreen::info_Click);
+    info = program->addAction(QStringLiteral("informacje"));
+    connectEvent(info, &QAction::triggered, &StartScreen::info_Click);
     info->setObjectName(QStringLiteral("info"));
-    zak = program->addAction(QStringLiteral("zakończ"), this, &StartScreen::zak_Click);
+    zak = program->addAction(QStringLiteral("zakończ"));
+    connectEvent(zak, &QAction::triggered, &StartScreen::zak_Click);
     zak->setObjectName(QStringLiteral("zak"));
     wyb = menuBar()->addMenu(QStringLiteral("wybierz"));
     wyb->setObjectName(QStringLiteral("wyb"));
-    dod = wyb->addAction(QStringLiteral("dodawanie"), this, &StartScreen::dod_Click);
+    dod = wyb->addAction(QStringLiteral("dodawanie"));
+    connectEvent(dod, &QAction::triggered, &StartScreen::dod_Click);
     dod->setObjectName(QStringLiteral("dod"));
-    odejm = wyb->addAction(QStringLiteral("odejmowanie"), this, &StartScreen::odejm_Click);
+    odejm = wyb->addAction(QStringLiteral("odejmowanie"));
+    connectEvent(odejm, &QAction::triggered, &StartScreen::odejm_Click);
     odejm->setObjectName(QStringLiteral("odejm"));
-    mnoz = wyb->addAction(QStringLiteral("mnożenie"), this, &StartScreen::mnoz_Click);
+    mnoz = wyb->addAction(QStringLiteral("mnożenie"));
+    connectEvent(mnoz, &QAction::triggered, &StartScreen::mnoz_Click);
     mnoz->setObjectName(QStringLiteral("mnoz"));
-    dziel = wyb->addAction(QStringLiteral("dzielenie"), this, &StartScreen::dziel_Click);
+    dziel = wyb->addAction(QStringLiteral("dzielenie"));
+    connectEvent(dziel, &QAction::triggered, &StartScreen::dziel_Click);
     dziel->setObjectName(QStringLiteral("dziel"));
-    pom = menuBar()->addAction(QStringLiteral("pomoc"), this, &StartScreen::pom_Click);
+    pom = menuBar()->addAction(QStringLiteral("pomoc"));
+    connectEvent(pom, &QAction::triggered, &StartScreen::pom_Click);
     pom->setObjectName(QStringLiteral("pom"));
 
     QHash<QString, Label*> labels;
@@ -120,10 +128,10 @@ StartScreen::StartScreen(QWidget* parent) : Form(screenames::kStart, parent)
     Label4 = labels.value(QStringLiteral("Label4"));
     Label5 = labels.value(QStringLiteral("Label5"));
     Label6 = labels.value(QStringLiteral("Label6"));
-    connect(Label1, &Label::clicked, this, &StartScreen::Label1_Click);
-    connect(Label2, &Label::clicked, this, &StartScreen::Label2_Click);
-    connect(Label5, &Label::clicked, this, &StartScreen::Label5_Click);
-    connect(Label6, &Label::clicked, this, &StartScreen::Label6_Click);
+    connectEvent(Label1, &Label::clicked, &StartScreen::Label1_Click);
+    connectEvent(Label2, &Label::clicked, &StartScreen::Label2_Click);
+    connectEvent(Label5, &Label::clicked, &StartScreen::Label5_Click);
+    connectEvent(Label6, &Label::clicked, &StartScreen::Label6_Click);
 
     // Picture boxes lie above every label; the arrows above the menu picture.
     Picture1 = new PictureBox(QStringLiteral("Picture1"), client());

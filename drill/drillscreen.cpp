@@ -12,6 +12,7 @@
 #include "screenames.h"
 #include "screens.h"
 
+#include <QAction>
 #include <QIcon>
 #include <QMenuBar>
 #include <QTimer>
@@ -122,17 +123,22 @@ void DrillScreen::buildMenu()
 {
     gra = menuBar()->addMenu(m_topic.gameMenu);
     gra->setObjectName(QStringLiteral("gra"));
-    powrot = gra->addAction(QStringLiteral("powrót do menu"), this, &DrillScreen::powrot_Click);
+    powrot = gra->addAction(QStringLiteral("powrót do menu"));
+    connectEvent(powrot, &QAction::triggered, &DrillScreen::powrot_Click);
     powrot->setObjectName(QStringLiteral("powrot"));
-    nowa = gra->addAction(QStringLiteral("nowa"), this, &DrillScreen::nowa_Click);
+    nowa = gra->addAction(QStringLiteral("nowa"));
+    connectEvent(nowa, &QAction::triggered, &DrillScreen::nowa_Click);
     nowa->setObjectName(QStringLiteral("nowa"));
-    zak = gra->addAction(QStringLiteral("zakończ"), this, &DrillScreen::zak_Click);
+    zak = gra->addAction(QStringLiteral("zakończ"));
+    connectEvent(zak, &QAction::triggered, &DrillScreen::zak_Click);
     zak->setObjectName(QStringLiteral("zak"));
     program = menuBar()->addMenu(m_topic.programMenu);
     program->setObjectName(QStringLiteral("program"));
-    inf = program->addAction(QStringLiteral("informacje"), this, &DrillScreen::inf_Click);
+    inf = program->addAction(QStringLiteral("informacje"));
+    connectEvent(inf, &QAction::triggered, &DrillScreen::inf_Click);
     inf->setObjectName(QStringLiteral("inf"));
-    pom = program->addAction(QStringLiteral("pomoc"), this, &DrillScreen::pom_Click);
+    pom = program->addAction(QStringLiteral("pomoc"));
+    connectEvent(pom, &QAction::triggered, &DrillScreen::pom_Click);
     pom->setObjectName(QStringLiteral("pom"));
 }
 
@@ -162,7 +168,7 @@ void DrillScreen::buildControls()
     Label8 = labels.value(DrillControl::Label8);
     Label9 = labels.value(DrillControl::Label9);
     Label9->hide();
-    connect(Label9, &Label::clicked, this, &DrillScreen::Label9_Click);
+    connectEvent(Label9, &Label::clicked, &DrillScreen::Label9_Click);
 
     for (const ControlRow& row : std::as_const(m_topic.controls)) {
         switch (row.control) {
@@ -173,12 +179,12 @@ void DrillScreen::buildControls()
         case DrillControl::Command1:
             Command1 = makeButton(QStringLiteral("Command1"), initialCaption(row.control, m_topic),
                                   row.place, row.font, client());
-            connect(Command1, &QPushButton::clicked, this, &DrillScreen::Command1_Click);
+            connectEvent(Command1, &QPushButton::clicked, &DrillScreen::Command1_Click);
             break;
         case DrillControl::Command2:
             Command2 = makeButton(QStringLiteral("Command2"), initialCaption(row.control, m_topic),
                                   row.place, row.font, client());
-            connect(Command2, &QPushButton::clicked, this, &DrillScreen::Command2_Click);
+            connectEvent(Command2, &QPushButton::clicked, &DrillScreen::Command2_Click);
             break;
         default:
             break;
@@ -250,14 +256,16 @@ void DrillScreen::shutdown()
     Timer1->stop();
 }
 
-void DrillScreen::DrawProblem()
+bool DrillScreen::DrawProblem()
 {
-    m_game.ask(randomSource());
+    return m_game.ask(randomSource());
 }
 
 void DrillScreen::Command1_Click()
 {
-    DrawProblem();
+    // Only while waiting for a problem: the rules refuse any other ask.
+    if (!DrawProblem())
+        return;
     Label1->setText(numberText(state().x));
     Label2->setText(numberText(state().y));
     Label3->setText(QStringLiteral(" "));
@@ -283,7 +291,8 @@ void DrillScreen::Command2_Click()
         return;
     case CheckOutcome::Verdict::Correct:
         Label3->setText(feedback::kPraise);
-        Picture2[std::size_t(outcome.filledSlot)]->setPicture(Picture1->picture());
+        if (outcome.filledSlot >= 0 && outcome.filledSlot < kSlotCount)
+            Picture2[std::size_t(outcome.filledSlot)]->setPicture(Picture1->picture());
         Label4->setText(feedback::correctCount(state().i));
         if (outcome.finished)
             FinishGame();

@@ -68,7 +68,8 @@ public slots:
     void pom_Click();
 
 private:
-    void DrawProblem();
+    // Draws the next problem; false (and nothing drawn) when no problem may be asked now.
+    bool DrawProblem();
     void FinishGame();
     void ResetGame();
 
