@@ -399,10 +399,13 @@ void Exerciser::accessibilityAction()
         item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         return;
     }
+    // Half the time only what a child cannot reach: hidden or disabled controls.
+    const bool unreachable = chance(50);
     QList<QWidget*> controls;
     for (QWidget* w : form->findChildren<QWidget*>())
-        if (qobject_cast<QPushButton*>(w) || qobject_cast<Label*>(w) ||
-            qobject_cast<QLineEdit*>(w) || qobject_cast<PictureBox*>(w))
+        if ((qobject_cast<QPushButton*>(w) || qobject_cast<Label*>(w) ||
+             qobject_cast<QLineEdit*>(w) || qobject_cast<PictureBox*>(w)) &&
+            (!unreachable || !w->isVisibleTo(form) || !w->isEnabled()))
             controls.append(w);
     if (controls.isEmpty())
         return;
@@ -447,7 +450,8 @@ void Exerciser::playThroughAccessibility(DrillScreen* s)
         // Let the animated click land.
         QTest::qWait(120);
     };
-    if (s->phase() == DrillPhase::WaitingForProblem) {
+    // After the end a tool still finds "zadaj przykład" (hidden, enabled) and presses it.
+    if (s->phase() != DrillPhase::ProblemOpen) {
         log(QStringLiteral("accessible play: press %1.Command1").arg(s->objectName()));
         press(s->Command1);
         return;
@@ -635,7 +639,7 @@ void Exerciser::answerCorrectly()
     DrillScreen* s = someDrill();
     if (!s)
         return;
-    if (s->phase() != DrillPhase::Finished && chance(25)) {
+    if (chance(25)) {
         playThroughAccessibility(s);
         return;
     }
