@@ -45,6 +45,8 @@ QString controlName(DrillControl control)
     static const char* const names[] = {
         "Label1", "Label2", "Label3",   "Label4",   "Label5",   "Label6",   "Label7",   "Label8",
         "Label9", "Text1",  "Command1", "Command2", "Picture1", "Picture3", "Picture4", "Picture2"};
+    // One name for every control of the enumeration, so that no index can miss the table.
+    static_assert(std::size(names) == std::size_t(DrillControl::Slots) + 1);
     return QLatin1String(names[int(control)]);
 }
 
