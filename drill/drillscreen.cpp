@@ -12,6 +12,7 @@
 #include "rules/numbertext.h"
 #include "rules/randomsource.h"
 
+#include <QAction>
 #include <QIcon>
 #include <QMenuBar>
 #include <QTimer>
@@ -114,9 +115,9 @@ DrillScreen::DrillScreen(const TopicDescription& topic, QWidget* parent)
     Label9->hide();
     Picture1->hide();
     Picture3->hide();
-    connect(Label9, &Label::clicked, this, &DrillScreen::Label9_Click);
-    connect(Command1, &QPushButton::clicked, this, &DrillScreen::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &DrillScreen::Command2_Click);
+    connectEvent(Label9, &Label::clicked, &DrillScreen::Label9_Click);
+    connectEvent(Command1, &QPushButton::clicked, &DrillScreen::Command1_Click);
+    connectEvent(Command2, &QPushButton::clicked, &DrillScreen::Command2_Click);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -143,16 +144,16 @@ DrillScreen::DrillScreen(const TopicDescription& topic, QWidget* parent)
 void DrillScreen::buildMenu()
 {
     gra = addMenu(QStringLiteral("gra"), m_topic.gameMenu);
-    powrot = addMenuItem(gra, QStringLiteral("powrot"), QStringLiteral("powrót do menu"), this,
+    powrot = addMenuItem(gra, QStringLiteral("powrot"), QStringLiteral("powrót do menu"),
                          &DrillScreen::powrot_Click);
-    nowa = addMenuItem(gra, QStringLiteral("nowa"), QStringLiteral("nowa"), this,
+    nowa = addMenuItem(gra, QStringLiteral("nowa"), QStringLiteral("nowa"),
                        &DrillScreen::nowa_Click);
-    zak = addMenuItem(gra, QStringLiteral("zak"), QStringLiteral("zakończ"), this,
+    zak = addMenuItem(gra, QStringLiteral("zak"), QStringLiteral("zakończ"),
                       &DrillScreen::zak_Click);
     program = addMenu(QStringLiteral("program"), m_topic.programMenu);
-    inf = addMenuItem(program, QStringLiteral("inf"), QStringLiteral("informacje"), this,
+    inf = addMenuItem(program, QStringLiteral("inf"), QStringLiteral("informacje"),
                       &DrillScreen::inf_Click);
-    pom = addMenuItem(program, QStringLiteral("pom"), QStringLiteral("pomoc"), this,
+    pom = addMenuItem(program, QStringLiteral("pom"), QStringLiteral("pomoc"),
                       &DrillScreen::pom_Click);
 }
 
@@ -230,14 +231,16 @@ void DrillScreen::shutdown()
     Timer1->stop();
 }
 
-void DrillScreen::DrawProblem()
+bool DrillScreen::DrawProblem()
 {
-    m_game.ask(randomSource());
+    return m_game.ask(randomSource());
 }
 
 void DrillScreen::Command1_Click()
 {
-    DrawProblem();
+    // Only while waiting for a problem: the rules refuse any other ask.
+    if (!DrawProblem())
+        return;
     Label1->setText(numberText(state().x));
     Label2->setText(numberText(state().y));
     Label3->setText(QStringLiteral(" "));
@@ -263,7 +266,8 @@ void DrillScreen::Command2_Click()
         return;
     case CheckOutcome::Verdict::Correct:
         Label3->setText(feedback::kPraise);
-        Picture2[std::size_t(outcome.filledSlot)]->setPicture(Picture1->picture());
+        if (outcome.filledSlot >= 0 && outcome.filledSlot < kSlotCount)
+            Picture2[std::size_t(outcome.filledSlot)]->setPicture(Picture1->picture());
         Label4->setText(feedback::correctCount(state().i));
         if (outcome.finished)
             FinishGame(outcome.grade);

@@ -77,7 +77,8 @@ signals:
     void helpRequested();
 
 private:
-    void DrawProblem();
+    // Draws the next problem; false (and nothing drawn) when no problem may be asked now.
+    bool DrawProblem();
     // The game is over: the grade that the rules gave, the problem hidden, the finale on.
     void FinishGame(const QString& grade);
     void ResetGame();

@@ -4,6 +4,9 @@
 #include "forms/accessibleroles.h"
 #include "forms/picturebox.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -153,6 +156,40 @@ void Form::setTabOrderList(const QList<QWidget*>& order)
 bool Form::isAvailable(QWidget* w) const
 {
     return w && w->isEnabled() && w->isVisibleTo(const_cast<Form*>(this));
+}
+
+bool Form::mayAct(const QWidget* control) const
+{
+    if (m_closing || !isVisible() || !isEnabled())
+        return false;
+    // While a modal box is open, only the box itself takes input.
+    if (const QWidget* modal = QApplication::activeModalWidget();
+        modal && (!control || control->window() != modal))
+        return false;
+    if (!control)
+        return true;
+    return control->window() == this && control->isEnabled() &&
+           control->isVisibleTo(const_cast<Form*>(this));
+}
+
+bool Form::mayAct(const QAction* item) const
+{
+    return item && item->isEnabled() && item->isVisible() && mayAct(static_cast<QWidget*>(nullptr));
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // Closing under an open message box would delete the box's owner inside the box.
+    if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != this) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+    if (m_closing)
+        return;
+    m_closing = true;
+    shutdown();
+    emit closing();
 }
 
 void Form::focusFirstAvailable()

@@ -8,12 +8,14 @@
 #include <QImage>
 #include <QList>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
+
+#include <type_traits>
 
 class QAction;
 class QMenu;
 class QMenuBar;
-#include <QPushButton>
 
 // The client area: back colour and an optional picture drawn beneath all controls.
 class ClientArea : public QWidget
@@ -54,13 +56,14 @@ public:
     // A drop-down menu on the bar, under its design name.
     QMenu* addMenu(const QString& name, const QString& caption);
     // An item of a drop-down menu, or a command on the bar itself (menu nullptr), under its
-    // design name, that runs `slot` of `receiver` when chosen.
-    template <typename Receiver>
+    // design name, that runs an event procedure of this window when chosen (through mayAct,
+    // like every event).
+    template <typename Screen>
     QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
-                         Receiver* receiver, void (Receiver::*slot)())
+                         void (Screen::*procedure)())
     {
         QAction* item = newMenuItem(menu, name, caption);
-        connect(item, &QAction::triggered, receiver, slot);
+        connectEvent(item, &QAction::triggered, procedure);
         return item;
     }
 
@@ -88,10 +91,40 @@ public:
 
     // The load step, run once right after the screen has been created.
     virtual void Form_Load() {}
-    // Called when the program ends: stop whatever could still raise an event.
+    // Called when the window closes or the program ends: stop whatever could still raise
+    // an event.
     virtual void shutdown() {}
 
+    // Whether a control of this window may act now. Mouse, keys and assistive technology
+    // alike reach event procedures only through this: the window is open (shown, enabled,
+    // not closing), the control is shown within it and enabled, and no modal box is open
+    // unless the control lies in it. nullptr asks for the window itself.
+    bool mayAct(const QWidget* control = nullptr) const;
+    // The same for a menu item: enabled and shown, in a window that may act.
+    bool mayAct(const QAction* item) const;
+    // The window has accepted a close; it takes no more events and goes at the next chance.
+    bool isClosing() const { return m_closing; }
+
+signals:
+    // Sent once, when the window has accepted a close.
+    void closing();
+
 protected:
+    // Connects a control's event (a click, a menu item's trigger) to an event procedure of
+    // this window through mayAct, so that a hidden or disabled control, or one behind a
+    // message box, does nothing whatever presses it.
+    template <typename Control, typename Signal, typename Screen>
+    void connectEvent(Control* control, Signal signal, void (Screen::*procedure)())
+    {
+        static_assert(std::is_base_of_v<Form, Screen>);
+        connect(control, signal, this, [this, control, procedure] {
+            if (mayAct(control))
+                (static_cast<Screen*>(this)->*procedure)();
+        });
+    }
+
+    // A window behind a message box stays open; one that closes leaves its events behind.
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -109,4 +142,5 @@ private:
     QPointer<QPushButton> m_default;
     QPointer<QPushButton> m_cancel;
     QList<QWidget*> m_tabOrder;
+    bool m_closing = false;
 };

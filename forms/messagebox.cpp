@@ -22,9 +22,13 @@ void MsgBox(const QString& prompt, QWidget* over)
         handler()(prompt);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, appIdentity().title, prompt, QMessageBox::Ok, over);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    // On the heap and watched: should its window go while the box is open, the box goes with
+    // it once, instead of being deleted by its parent and then again by the stack.
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::NoIcon, appIdentity().title, prompt, QMessageBox::Ok, over);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->exec();
+    delete box.data();
 }
 
 Handler setHandler(Handler h)

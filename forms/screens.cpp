@@ -49,6 +49,9 @@ Form* Screens::show(const QString& name)
     Form* form = factory();
     m_open.insert(name, form);
     m_order.append(name);
+    // A closing screen leaves the register at once, not when it is deleted later: a show in
+    // the same moment must create the screen afresh rather than raise the one that goes.
+    connect(form, &Form::closing, this, [this, name, form] { forget(name, form); });
     connect(form, &QObject::destroyed, this, [this, name](QObject* o) { forget(name, o); });
     form->Form_Load();
     if (m_ended)

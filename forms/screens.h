@@ -23,6 +23,7 @@ public:
 
     // Shows a screen modeless and without an owner. A screen that is not open is created,
     // its load step runs and it appears; an open one only comes to the front, unchanged.
+    // A screen counts as open until it accepts a close.
     // Returns the screen, or nullptr for a name nobody registered.
     Form* show(const QString& name);
     Form* find(const QString& name) const;

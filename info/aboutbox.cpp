@@ -103,8 +103,8 @@ AboutBox::AboutBox(QWidget* parent) : Form(kName, parent)
 
     accessibletexts::apply(this, accessibleRows());
 
-    connect(cmdOK, &QPushButton::clicked, this, &AboutBox::cmdOK_Click);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &AboutBox::cmdSysInfo_Click);
+    connectEvent(cmdOK, &QPushButton::clicked, &AboutBox::cmdOK_Click);
+    connectEvent(cmdSysInfo, &QPushButton::clicked, &AboutBox::cmdSysInfo_Click);
 
     setTabOrderList({cmdOK, picIcon, cmdSysInfo});
     setDefaultButton(cmdOK);

@@ -25,7 +25,7 @@ HelpScreen::HelpScreen(QWidget* parent) : Form(kName, parent)
     // cancel button, so only Enter or Space on it closes the screen.
     Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("zamknij"),
                           {2040, 3120, 975, 375}, std::nullopt, client());
-    connect(Command1, &QPushButton::clicked, this, &HelpScreen::Command1_Click);
+    connectEvent(Command1, &QPushButton::clicked, &HelpScreen::Command1_Click);
 
     accessibletexts::apply(
         this, {

@@ -7,6 +7,7 @@
 #include "forms/picturebox.h"
 #include "forms/screens.h"
 
+#include <QAction>
 #include <QIcon>
 #include <QMenuBar>
 
@@ -84,20 +85,20 @@ StartScreen::StartScreen(QWidget* parent) : Form(kName, parent)
 
     // Menu bar: no access keys, no shortcuts; "pomoc" is a command on the bar itself.
     program = addMenu(QStringLiteral("program"), QStringLiteral("program"));
-    info = addMenuItem(program, QStringLiteral("info"), QStringLiteral("informacje"), this,
+    info = addMenuItem(program, QStringLiteral("info"), QStringLiteral("informacje"),
                        &StartScreen::info_Click);
-    zak = addMenuItem(program, QStringLiteral("zak"), QStringLiteral("zakończ"), this,
+    zak = addMenuItem(program, QStringLiteral("zak"), QStringLiteral("zakończ"),
                       &StartScreen::zak_Click);
     wyb = addMenu(QStringLiteral("wyb"), QStringLiteral("wybierz"));
-    dod = addMenuItem(wyb, QStringLiteral("dod"), QStringLiteral("dodawanie"), this,
+    dod = addMenuItem(wyb, QStringLiteral("dod"), QStringLiteral("dodawanie"),
                       &StartScreen::dod_Click);
-    odejm = addMenuItem(wyb, QStringLiteral("odejm"), QStringLiteral("odejmowanie"), this,
+    odejm = addMenuItem(wyb, QStringLiteral("odejm"), QStringLiteral("odejmowanie"),
                         &StartScreen::odejm_Click);
-    mnoz = addMenuItem(wyb, QStringLiteral("mnoz"), QStringLiteral("mnożenie"), this,
+    mnoz = addMenuItem(wyb, QStringLiteral("mnoz"), QStringLiteral("mnożenie"),
                        &StartScreen::mnoz_Click);
-    dziel = addMenuItem(wyb, QStringLiteral("dziel"), QStringLiteral("dzielenie"), this,
+    dziel = addMenuItem(wyb, QStringLiteral("dziel"), QStringLiteral("dzielenie"),
                         &StartScreen::dziel_Click);
-    pom = addMenuItem(nullptr, QStringLiteral("pom"), QStringLiteral("pomoc"), this,
+    pom = addMenuItem(nullptr, QStringLiteral("pom"), QStringLiteral("pomoc"),
                       &StartScreen::pom_Click);
 
     QHash<QString, Label*> labels;
@@ -118,10 +119,10 @@ StartScreen::StartScreen(QWidget* parent) : Form(kName, parent)
     Label4 = labels.value(QStringLiteral("Label4"));
     Label5 = labels.value(QStringLiteral("Label5"));
     Label6 = labels.value(QStringLiteral("Label6"));
-    connect(Label1, &Label::clicked, this, &StartScreen::Label1_Click);
-    connect(Label2, &Label::clicked, this, &StartScreen::Label2_Click);
-    connect(Label5, &Label::clicked, this, &StartScreen::Label5_Click);
-    connect(Label6, &Label::clicked, this, &StartScreen::Label6_Click);
+    connectEvent(Label1, &Label::clicked, &StartScreen::Label1_Click);
+    connectEvent(Label2, &Label::clicked, &StartScreen::Label2_Click);
+    connectEvent(Label5, &Label::clicked, &StartScreen::Label5_Click);
+    connectEvent(Label6, &Label::clicked, &StartScreen::Label6_Click);
 
     // Picture boxes lie above every label; the arrows above the menu picture.
     Picture1 = new PictureBox(QStringLiteral("Picture1"), client());

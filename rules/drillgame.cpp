@@ -14,18 +14,24 @@ void DrillGame::load(RandomSource& random)
     m_phase = DrillPhase::WaitingForProblem;
 }
 
-void DrillGame::ask(RandomSource& random)
+bool DrillGame::ask(RandomSource& random)
 {
+    // Asking again with a problem open would skip it; asking after the tenth correct answer
+    // would open an eleventh.
+    if (m_phase != DrillPhase::WaitingForProblem)
+        return false;
     const Problem p = drawProblem(m_operation, random);
     m_state.x = p.x;
     m_state.y = p.y;
     m_state.z = p.z;
     m_phase = DrillPhase::ProblemOpen;
+    return true;
 }
 
 CheckOutcome DrillGame::check(const QString& typed)
 {
-    if (m_phase != DrillPhase::ProblemOpen)
+    // No open problem, or (by the phases, never) a full row: nothing to judge.
+    if (m_phase != DrillPhase::ProblemOpen || m_state.i >= kSlotCount)
         return {};
     const Answer answer = parseAnswer(typed);
     CheckOutcome outcome;

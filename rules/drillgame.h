@@ -34,11 +34,13 @@ public:
 
     // A screen has opened: a new series of problems and both counters at 0.
     void load(RandomSource& random);
-    // "zadaj przykład": a new problem in x, y and z. Only while waiting for a problem.
-    void ask(RandomSource& random);
-    // "sprawdź": judges the typed text against z and counts it. A text that is not a number
-    // changes nothing. A number too large for 16 bits counts as a wrong answer. The tenth
-    // correct answer ends the game: the share is stored and the outcome carries the grade.
+    // "zadaj przykład": a new problem in x, y and z. Only while waiting for a problem;
+    // refused (nothing drawn, nothing changed, false) in any other phase.
+    bool ask(RandomSource& random);
+    // "sprawdź": judges the typed text against z and counts it. Only while a problem is open
+    // (otherwise NoProblem and no change). A text that is not a number changes nothing.
+    // A number too large for 16 bits counts as a wrong answer. The tenth correct answer ends
+    // the game: the share is stored and the outcome carries the grade.
     CheckOutcome check(const QString& typed);
     // "nowa": both counters at 0 and back to waiting, from any phase.
     void reset();

@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader finds on every screen, walked through the accessibility interfaces.
+// What a screen reader finds on every screen, walked through the accessibility interfaces,
+// and what assistive technology can do with it: press, focus and set text on every control.
 #include "forms/label.h"
 #include "forms/picturebox.h"
 #include "tests/support/screennames.h"
 #include "tests/support/screenfixture.h"
+#include "info/aboutbox.h"
+#include "menu/startscreen.h"
+#include "tests/support/quietplatform.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -70,14 +77,104 @@ QHash<QString, Seen> walkWindow(QWidget* window)
     return seen;
 }
 
+// Longer than a button's animated click (100 ms), after which a pressed button acts.
+constexpr int kPressSettles = 250;
+
+// Everything assistive technology can do to one control: every action it offers (press,
+// focus, ...) and, on a text box, setting the value, inserting and replacing text.
+void pressEverything(QWidget* w, const QString& text)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    if (!iface)
+        return;
+    if (QAccessibleActionInterface* actions = iface->actionInterface())
+        for (const QString& action : actions->actionNames())
+            actions->doAction(action);
+    if (iface->role() == QAccessible::EditableText) {
+        iface->setText(QAccessible::Value, text);
+        if (QAccessibleEditableTextInterface* edit = iface->editableTextInterface()) {
+            edit->insertText(0, text);
+            edit->replaceText(0, 1, text);
+        }
+    }
+}
+
+// Presses every item of every menu of the window through the accessibility interface
+// (a menu's interface lists its items), and the commands on the menu bar itself.
+void pressEveryMenuItem(Form* form)
+{
+    QList<QWidget*> menus;
+    for (QMenu* menu : form->findChildren<QMenu*>())
+        menus << menu;
+    if (QMenuBar* bar = form->findChild<QMenuBar*>())
+        menus << bar;
+    for (QWidget* menu : std::as_const(menus)) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
+        for (int n = 0; iface && n < iface->childCount(); ++n) {
+            QAccessibleInterface* item = iface->child(n);
+            auto* action = item ? qobject_cast<QAction*>(item->object()) : nullptr;
+            if (action && !action->menu() && item->actionInterface())
+                item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+    }
+}
+
+// What a child could see change on every open screen, as text, so that a difference shows
+// itself. Leaves out what the finale's blinking changes.
+QString programState(const ScreenFixture& f)
+{
+    QString out =
+        QStringLiteral("quits %1, ended %2\n").arg(f.quits).arg(Screens::instance().hasEnded());
+    for (Form* form : Screens::instance().openScreens()) {
+        out += QStringLiteral("%1 shown %2").arg(form->objectName()).arg(form->isVisible());
+        if (auto* s = qobject_cast<DrillScreen*>(form)) {
+            const DrillState& st = s->state();
+            QString row;
+            for (PictureBox* slot : s->Picture2)
+                row += slot->picture().isNull() ? QLatin1Char('.') : QLatin1Char('*');
+            out += QStringLiteral(": phase %1 i %2 k %3 problem %4 %5 %6 row %7 | %8 | %9 | %10 | "
+                                  "%11 | %12 | text \"%13\" | ask %14%15 check %16%17 default %18")
+                       .arg(int(s->phase()))
+                       .arg(st.i)
+                       .arg(st.k)
+                       .arg(st.x)
+                       .arg(st.y)
+                       .arg(st.z)
+                       .arg(row, s->Label1->text(), s->Label2->text(), s->Label3->text(),
+                            s->Label4->text(), s->Label5->text(), s->Text1->text())
+                       .arg(s->Command1->isEnabled())
+                       .arg(s->Command1->isVisibleTo(s))
+                       .arg(s->Command2->isEnabled())
+                       .arg(s->Command2->isVisibleTo(s))
+                       .arg(s->defaultButton() ? s->defaultButton()->objectName() : QString());
+        }
+        out += QLatin1Char('\n');
+    }
+    return out;
+}
+
+int visibleMessageBoxes()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += qobject_cast<QMessageBox*>(w) && w->isVisible() ? 1 : 0;
+    return n;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(DrillPhase)
 
 class TestAccessibility : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { f.install(); }
+    void initTestCase()
+    {
+        quietOffscreenPlatform();
+        f.install();
+    }
     void cleanup() { f.reset(); }
 
     void everyControlIsNamed_data();
@@ -87,10 +184,37 @@ private slots:
     void namesAndDescriptions_data();
     void namesAndDescriptions();
     void slotsSayWhetherTheyHoldAReward();
+    void hiddenAndDisabledControlsDoNothing_data();
+    void hiddenAndDisabledControlsDoNothing();
+    void shownControlsWork();
+    void messageBoxRefusesEverythingElse();
+    void screenOutlivesItsMessageBox_data();
+    void screenOutlivesItsMessageBox();
 
 private:
+    // Brings a drill screen into the phase: waiting after one correct answer, a problem
+    // open, or finished after ten correct answers.
+    void bringTo(DrillScreen* s, DrillPhase phase);
+
     ScreenFixture f;
 };
+
+void TestAccessibility::bringTo(DrillScreen* s, DrillPhase phase)
+{
+    const int right = phase == DrillPhase::Finished ? kSlotCount : 1;
+    for (int n = 0; n < right; ++n) {
+        f.random.pushSomeProblem(s->description().operation);
+        s->Command1_Click();
+        s->Text1->setText(QString::number(s->state().z));
+        s->Command2_Click();
+    }
+    if (phase == DrillPhase::ProblemOpen) {
+        f.random.pushSomeProblem(s->description().operation);
+        s->Command1_Click();
+        s->Text1->setText(QStringLiteral("1"));
+    }
+    QCOMPARE(s->phase(), phase);
+}
 
 void TestAccessibility::everyControlIsNamed_data()
 {
@@ -385,6 +509,228 @@ void TestAccessibility::slotsSayWhetherTheyHoldAReward()
 
     s->nowa->trigger();
     QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1: puste"));
+}
+
+void TestAccessibility::hiddenAndDisabledControlsDoNothing_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<DrillPhase>("phase");
+    for (const QString& name : {screenames::kDodawanie, screenames::kOdejmowanie,
+                                screenames::kMnozenie, screenames::kDzielenie}) {
+        QTest::addRow("%s waiting", qPrintable(name)) << name << DrillPhase::WaitingForProblem;
+        QTest::addRow("%s problem open", qPrintable(name)) << name << DrillPhase::ProblemOpen;
+        QTest::addRow("%s finished", qPrintable(name)) << name << DrillPhase::Finished;
+    }
+}
+
+// Screen readers and switch access press, focus and type into controls without the mouse.
+// Whatever is hidden or disabled in a state -- after the tenth correct answer the hidden
+// "zadaj przykład" is still enabled and the default button -- does nothing: no eleventh
+// problem, no text in the hidden box, no check. Two rounds, so that anything the first
+// round wrongly enabled is pressed as well.
+void TestAccessibility::hiddenAndDisabledControlsDoNothing()
+{
+    QFETCH(QString, screen);
+    QFETCH(DrillPhase, phase);
+    QVERIFY(f.show("start"));
+    auto* s = f.show<DrillScreen>(screen);
+    QVERIFY(s);
+    bringTo(s, phase);
+    const QString before = programState(f);
+
+    int pressed = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (QWidget* w : s->client()->findChildren<QWidget*>()) {
+            if (w->isVisibleTo(s) && w->isEnabled())
+                continue;
+            f.random.pushSomeProblem(s->description().operation);
+            pressEverything(w, QString::number(s->state().z));
+            ++pressed;
+        }
+        QTest::qWait(kPressSettles);
+    }
+    QVERIFY(pressed > 0);
+    f.random.values.clear();
+    QCOMPARE(programState(f), before);
+    QVERIFY(s->state().i <= kSlotCount);
+    QCOMPARE(f.messages.size(), 0);
+}
+
+// The other side: shown, enabled controls work through the same interface.
+void TestAccessibility::shownControlsWork()
+{
+    QVERIFY(f.show("start"));
+    auto* s = f.show<DrillScreen>(screenames::kMnozenie);
+    QVERIFY(s);
+    QAccessibleInterface* ask = QAccessible::queryAccessibleInterface(s->Command1);
+    QAccessibleInterface* check = QAccessible::queryAccessibleInterface(s->Command2);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(s->Text1);
+    QVERIFY(ask && check && box && ask->actionInterface() && check->actionInterface());
+    const QString press = QAccessibleActionInterface::pressAction();
+
+    f.random.pushProblem(Operation::Multiplication, 7, 8);
+    ask->actionInterface()->doAction(press);
+    QTRY_COMPARE(s->phase(), DrillPhase::ProblemOpen);
+    box->setText(QAccessible::Value, QStringLiteral("56"));
+    QCOMPARE(s->Text1->text(), QStringLiteral("56"));
+    check->actionInterface()->doAction(press);
+    QTRY_COMPARE(s->state().i, qint16(1));
+    QCOMPARE(s->Label3->text(), QStringLiteral("Dobrze  BRAWO!"));
+
+    // The answer box takes whole characters only, set by a tool as when typed.
+    f.random.pushProblem(Operation::Multiplication, 7, 8);
+    ask->actionInterface()->doAction(press);
+    QTRY_COMPARE(s->phase(), DrillPhase::ProblemOpen);
+    box->setText(QAccessible::Value, QStringLiteral("1\U0001F600\U0001F600"));
+    QCOMPARE(s->Text1->text(), QStringLiteral("1\U0001F600"));
+    box->setText(QAccessible::Value, QStringLiteral("12\U0001F600"));
+    QCOMPARE(s->Text1->text(), QStringLiteral("12"));
+
+    auto* help = f.show(screenames::kHelp);
+    QVERIFY(help);
+    QPointer<Form> helpAlive(help);
+    QAccessible::queryAccessibleInterface(help->findChild<QPushButton*>("Command1"))
+        ->actionInterface()
+        ->doAction(press);
+    QTRY_VERIFY(!Screens::instance().find(screenames::kHelp));
+}
+
+// While a message box is open, nothing but the box takes input: every action of every
+// control and menu item of every window, shown or hidden, a click on a tile, a close. The
+// box stays the only one, nothing changes, and the finale of another screen keeps blinking.
+void TestAccessibility::messageBoxRefusesEverythingElse()
+{
+    const msgbox::Handler recording = msgbox::setHandler({});
+    auto* menu = f.show<StartScreen>("start");
+    QVERIFY(menu);
+    QVERIFY(f.show("pomoc") && f.show("frmAbout"));
+    auto* waiting = f.show<DrillScreen>(screenames::kOdejmowanie);
+    auto* blinking = f.show<DrillScreen>(screenames::kMnozenie);
+    auto* open = f.show<DrillScreen>(screenames::kDzielenie);
+    auto* asking = f.show<DrillScreen>(screenames::kDodawanie);
+    QVERIFY(waiting && blinking && open && asking);
+    bringTo(waiting, DrillPhase::WaitingForProblem);
+    bringTo(blinking, DrillPhase::Finished);
+    bringTo(open, DrillPhase::ProblemOpen);
+    bringTo(asking, DrillPhase::ProblemOpen);
+    asking->Text1->setText(QStringLiteral("ab"));
+
+    int ticks = 0;
+    connect(blinking->Timer1, &QTimer::timeout, this, [&] { ++ticks; });
+    // Closes any box beyond the first, so that a stacked box fails the test instead of
+    // hanging it, and notes the most boxes seen at once.
+    int mostBoxes = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        mostBoxes = std::max(mostBoxes, visibleMessageBoxes());
+        auto* top = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (visibleMessageBoxes() > 1 && top)
+            top->button(QMessageBox::Ok)->click();
+    });
+    watch.start(20);
+
+    QString before, after;
+    bool boxSeen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        boxSeen = true;
+        before = programState(f);
+        for (Form* form : Screens::instance().openScreens()) {
+            if (!form)
+                continue;
+            QPointer<Form> alive(form);
+            for (QWidget* w : form->client()->findChildren<QWidget*>())
+                pressEverything(w, QStringLiteral("56"));
+            if (alive)
+                pressEveryMenuItem(form);
+            if (alive)
+                for (Label* tile : form->findChildren<Label*>())
+                    emit tile->clicked();
+            if (alive)
+                form->close();
+        }
+        // The buttons' animated clicks land meanwhile; the finale ticks (300 ms period).
+        QTest::qWait(1000);
+        after = programState(f);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(asking->Command2, Qt::LeftButton);  // returns when the box is closed
+    watch.stop();
+    msgbox::setHandler(recording);
+
+    QVERIFY(boxSeen);
+    QCOMPARE(mostBoxes, 1);
+    QCOMPARE(after, before);
+    QVERIFY2(ticks >= 2, qPrintable(QStringLiteral("finale ticked %1 times").arg(ticks)));
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(Screens::instance().openScreens().size(), 7);
+    QCOMPARE(asking->phase(), DrillPhase::ProblemOpen);
+    QCOMPARE(asking->Text1->text(), QStringLiteral("ab"));
+}
+
+void TestAccessibility::screenOutlivesItsMessageBox_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("powrót do menu pressed") << QString(screenames::kDodawanie) << "menu";
+    QTest::newRow("drill screen closed") << QString(screenames::kDodawanie) << "close";
+    QTest::newRow("About box's OK pressed") << QString(screenames::kAbout) << "OK";
+    QTest::newRow("About box closed") << QString(screenames::kAbout) << "close";
+}
+
+// A screen asked to go while its own message box is open stays until the box is closed;
+// the box is never deleted under itself.
+void TestAccessibility::screenOutlivesItsMessageBox()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, how);
+    const msgbox::Handler recording = msgbox::setHandler({});
+    AboutBox::setPlatformFactory([] { return std::unique_ptr<sysinfo::RegistryPlatform>(); });
+    QVERIFY(f.show("start"));
+    Form* form = f.show(screen);
+    QVERIFY(form);
+    QPointer<Form> alive(form);
+    QPushButton* opener = nullptr;
+    if (auto* s = qobject_cast<DrillScreen*>(form)) {
+        bringTo(s, DrillPhase::ProblemOpen);
+        s->Text1->setText(QStringLiteral("ab"));
+        opener = s->Command2;
+    } else {
+        opener = qobject_cast<AboutBox*>(form)->cmdSysInfo;
+    }
+
+    QString prompt;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        prompt = box->text();
+        const QString press = QAccessibleActionInterface::pressAction();
+        if (how == QLatin1String("menu")) {
+            QAccessibleInterface* gra =
+                QAccessible::queryAccessibleInterface(qobject_cast<DrillScreen*>(form)->gra);
+            gra->child(0)->actionInterface()->doAction(press);  // "powrót do menu"
+        } else if (how == QLatin1String("OK")) {
+            QAccessible::queryAccessibleInterface(qobject_cast<AboutBox*>(form)->cmdOK)
+                ->actionInterface()
+                ->doAction(press);
+        } else {
+            form->close();
+        }
+        QTest::qWait(kPressSettles);
+        if (QApplication::activeModalWidget() == box)
+            box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(opener, Qt::LeftButton);
+    msgbox::setHandler(recording);
+    AboutBox::setPlatformFactory({});
+
+    QVERIFY(!prompt.isEmpty());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(alive);
+    QCOMPARE(Screens::instance().find(screen), form);
 }
 
 QTEST_MAIN(TestAccessibility)

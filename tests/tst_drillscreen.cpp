@@ -46,6 +46,8 @@ private slots:
     void focusAfterMouseCheck_data();
     void focusAfterMouseCheck();
     void answerBoxTakesThreeCharacters();
+    void answerBoxKeepsWholeCharacters_data();
+    void answerBoxKeepsWholeCharacters();
     void newGameWhileProblemOpen();
     void finaleAndNewGame();
     void showsEachScreenOnce();
@@ -268,6 +270,40 @@ void TestDrillScreen::answerBoxTakesThreeCharacters()
     QGuiApplication::clipboard()->setText(QStringLiteral("6899999"));
     QTest::keyClick(s->Text1, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(s->Text1->text(), QStringLiteral("689"));
+}
+
+void TestDrillScreen::answerBoxKeepsWholeCharacters_data()
+{
+    QTest::addColumn<QString>("typed");   // first typed, as key presses with their text
+    QTest::addColumn<QString>("pasted");  // then pasted with Ctrl+V
+    QTest::addColumn<QString>("kept");
+    const QString smile = QStringLiteral("\U0001F600");  // outside the basic plane
+    QTest::newRow("two pasted, one fits") << "" << smile + smile << smile;
+    QTest::newRow("after a digit, one fits") << "1" << smile + smile << "1" + smile;
+    QTest::newRow("after two digits, none fits") << "12" << smile << "12";
+    QTest::newRow("digits after it") << "" << smile + "12" << smile + "1";
+    QTest::newRow("typed, then no room") << smile << smile << smile;
+    QTest::newRow("lone half left out") << "" << QString(QChar(0xD83D)) + "5"
+                                        << "5";
+}
+
+// The box takes at most three places, and a character outside the basic plane takes two of
+// them: it goes in whole or not at all, never as half a character.
+void TestDrillScreen::answerBoxKeepsWholeCharacters()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    DrillScreen* s = open(Operation::Addition);
+    QVERIFY(s);
+    f.random.pushSomeProblem(Operation::Addition);
+    QTest::mouseClick(s->Command1, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), s->Text1);
+    if (!typed.isEmpty())
+        QTest::sendKeyEvent(QTest::Click, s->Text1, Qt::Key_unknown, typed, Qt::NoModifier);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(s->Text1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(s->Text1->text(), kept);
 }
 
 void TestDrillScreen::newGameWhileProblemOpen()

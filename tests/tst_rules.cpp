@@ -4,6 +4,7 @@
 #include "rules/generators.h"
 #include "rules/grading.h"
 #include "rules/numbertext.h"
+#include "tests/fuzz/gamesequence.h"
 #include "tests/support/scriptedrandom.h"
 
 #include <QSet>
@@ -12,6 +13,28 @@
 
 Q_DECLARE_METATYPE(Answer::Kind)
 Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(DrillPhase)
+
+namespace {
+
+// A multiplication game in the given phase, 7 * 8 on view, with i and k as the names say:
+// waiting and problem open at i = 3, k = 2; finished at i = 10, k = 2.
+void bringTo(DrillGame& game, ScriptedRandom& random, DrillPhase phase)
+{
+    game.load(random);
+    const int right = phase == DrillPhase::Finished ? 10 : 3;
+    for (int n = 0; n < right + 2; ++n) {
+        random.pushProblem(Operation::Multiplication, 7, 8);
+        game.ask(random);
+        game.check(n < 2 ? QStringLiteral("1") : QStringLiteral("56"));
+    }
+    if (phase == DrillPhase::ProblemOpen) {
+        random.pushProblem(Operation::Multiplication, 7, 8);
+        game.ask(random);
+    }
+}
+
+}  // namespace
 
 class TestRules : public QObject
 {
@@ -30,6 +53,9 @@ private slots:
     void grading_data();
     void grading();
     void gameCountsAnswers();
+    void everyOperationInEveryPhase_data();
+    void everyOperationInEveryPhase();
+    void randomOperationSequences();
 };
 
 void TestRules::numberTextForm_data()
@@ -310,6 +336,103 @@ void TestRules::gameCountsAnswers()
     QCOMPARE(game.state().i, 0);
     QCOMPARE(game.state().k, 0);
     QCOMPARE(game.phase(), DrillPhase::WaitingForProblem);
+}
+
+void TestRules::everyOperationInEveryPhase_data()
+{
+    QTest::addColumn<DrillPhase>("phase");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("result");  // "refused", a verdict, or the grade
+    QTest::addColumn<DrillPhase>("phaseAfter");
+    QTest::addColumn<int>("i");
+    QTest::addColumn<qint64>("k");
+    QTest::addColumn<bool>("newProblem");  // x, y and z drawn afresh (3 * 4 is scripted)
+
+    const DrillPhase W = DrillPhase::WaitingForProblem;
+    const DrillPhase P = DrillPhase::ProblemOpen;
+    const DrillPhase F = DrillPhase::Finished;
+    // clang-format off
+    QTest::newRow("waiting: ask")            << W << "ask"          << "asked"       << P << 3 << qint64(2) << true;
+    QTest::newRow("waiting: check right")    << W << "check 56"     << "NoProblem"   << W << 3 << qint64(2) << false;
+    QTest::newRow("waiting: check word")     << W << "check x"      << "NoProblem"   << W << 3 << qint64(2) << false;
+    QTest::newRow("waiting: reset")          << W << "reset"        << ""            << W << 0 << qint64(0) << false;
+    QTest::newRow("waiting: load")           << W << "load"         << ""            << W << 0 << qint64(0) << false;
+    QTest::newRow("open: ask again")         << P << "ask"          << "refused"     << P << 3 << qint64(2) << false;
+    QTest::newRow("open: check right")       << P << "check 56"     << "Correct"     << W << 4 << qint64(2) << false;
+    QTest::newRow("open: check wrong")       << P << "check 55"     << "Wrong"       << W << 3 << qint64(3) << false;
+    QTest::newRow("open: check too large")   << P << "check 1e5"    << "Wrong"       << W << 3 << qint64(3) << false;
+    QTest::newRow("open: check word")        << P << "check x"      << "NotANumber"  << P << 3 << qint64(2) << false;
+    QTest::newRow("open: check empty")       << P << "check "       << "NotANumber"  << P << 3 << qint64(2) << false;
+    QTest::newRow("open: reset")             << P << "reset"        << ""            << W << 0 << qint64(0) << false;
+    QTest::newRow("open: load")              << P << "load"         << ""            << W << 0 << qint64(0) << false;
+    QTest::newRow("finished: ask (eleventh)") << F << "ask"         << "refused"     << F << 10 << qint64(2) << false;
+    QTest::newRow("finished: check right")   << F << "check 56"     << "NoProblem"   << F << 10 << qint64(2) << false;
+    QTest::newRow("finished: check wrong")   << F << "check 1"      << "NoProblem"   << F << 10 << qint64(2) << false;
+    QTest::newRow("finished: reset")         << F << "reset"        << ""            << W << 0 << qint64(0) << false;
+    QTest::newRow("finished: load")          << F << "load"         << ""            << W << 0 << qint64(0) << false;
+    // clang-format on
+}
+
+// What each operation of the rules may change in each phase; a refused one changes nothing
+// and draws nothing.
+void TestRules::everyOperationInEveryPhase()
+{
+    QFETCH(DrillPhase, phase);
+    QFETCH(QString, operation);
+    QFETCH(QString, result);
+    QFETCH(DrillPhase, phaseAfter);
+    QFETCH(int, i);
+    QFETCH(qint64, k);
+    QFETCH(bool, newProblem);
+
+    ScriptedRandom random;
+    DrillGame game(Operation::Multiplication);
+    bringTo(game, random, phase);
+    QCOMPARE(game.phase(), phase);
+    QVERIFY(random.values.isEmpty());
+    const int drawn = random.drawn;
+    random.pushProblem(Operation::Multiplication, 3, 4);
+
+    QString got;
+    if (operation == QLatin1String("ask")) {
+        got = game.ask(random) ? QStringLiteral("asked") : QStringLiteral("refused");
+    } else if (operation.startsWith(QLatin1String("check "))) {
+        static const char* const verdicts[] = {"NoProblem", "NotANumber", "Correct", "Wrong"};
+        const CheckOutcome out = game.check(operation.mid(6));
+        got = QLatin1String(verdicts[int(out.verdict)]);
+        QCOMPARE(out.filledSlot, out.verdict == CheckOutcome::Verdict::Correct ? 3 : -1);
+        QVERIFY(!out.finished);
+    } else if (operation == QLatin1String("reset")) {
+        game.reset();
+    } else {
+        game.load(random);
+    }
+    QCOMPARE(got, result);
+    QCOMPARE(game.phase(), phaseAfter);
+    QCOMPARE(int(game.state().i), i);
+    QCOMPARE(game.state().k, k);
+    QCOMPARE(random.drawn - drawn, newProblem ? 2 : 0);
+    QCOMPARE(int(game.state().x), newProblem ? 3 : 7);
+    QCOMPARE(int(game.state().z), newProblem ? 12 : 56);
+}
+
+// The seeded twin of the fuzz target fuzz_game: random sequences of every operation.
+void TestRules::randomOperationSequences()
+{
+    std::mt19937 rng(20261213u);
+    gamesequence::Reach reach;
+    for (int run = 0; run < 3000; ++run) {
+        std::vector<std::uint8_t> bytes(std::size_t(rng() % 400));
+        // Mostly asks and right answers, so that many games reach their end and go beyond.
+        for (std::uint8_t& b : bytes)
+            b = std::uint8_t(rng() % 3 ? (rng() % 2 ? 0 : rng() % 64 * 4) : rng());
+        const QString failure = gamesequence::play(bytes.data(), bytes.size(), &reach);
+        QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("run %1: %2").arg(run).arg(failure)));
+    }
+    // The sequences reached the finished state and tried operations there.
+    qInfo("%d games finished, %d operations tried after the end", reach.finishes,
+          reach.afterFinish);
+    QVERIFY(reach.finishes > 100 && reach.afterFinish > 1000);
 }
 
 QTEST_GUILESS_MAIN(TestRules)

@@ -17,12 +17,14 @@
 #include "rules/randomsource.h"
 #include "forms/screens.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -135,6 +137,8 @@ private:
     void openScreen();
     void tick();
     void answerCorrectly();
+    void accessibilityAction();
+    void playThroughAccessibility(DrillScreen* s);
 
     QList<QWidget*> openForms() const;
     DrillScreen* someDrill();
@@ -158,6 +162,7 @@ private:
     qint64 m_wrong = 0;
     qint64 m_asks = 0;
     qint64 m_opened = 0;
+    qint64 m_accessible = 0;  // actions sent through the accessibility interface
 };
 
 void Exerciser::initTestCase()
@@ -220,7 +225,7 @@ void Exerciser::run(std::uint32_t seed, qint64 actions)
     m_recent.clear();
     m_seen.clear();
     m_known.clear();
-    m_actions = m_ends = m_finales = m_opened = m_correct = m_wrong = m_asks = 0;
+    m_actions = m_ends = m_finales = m_opened = m_correct = m_wrong = m_asks = m_accessible = 0;
     m_messages = 0;
     QElapsedTimer clock;
     clock.start();
@@ -247,10 +252,11 @@ void Exerciser::run(std::uint32_t seed, qint64 actions)
                              .arg(m_actions)
                              .arg(failure.what, trail)));
     }
-    qInfo("exerciser: seed %u done: %lld actions, %lld problems asked, %lld correct and %lld wrong "
-          "answers, %d messages, %lld screens opened, %lld finales, %lld program ends, %.1f s",
-          seed, m_actions, m_asks, m_correct, m_wrong, m_messages, m_opened, m_finales, m_ends,
-          clock.elapsed() / 1000.0);
+    qInfo("exerciser: seed %u done: %lld actions (%lld through accessibility), %lld problems "
+          "asked, %lld correct and %lld wrong answers, %d messages, %lld screens opened, %lld "
+          "finales, %lld program ends, %.1f s",
+          seed, m_actions, m_accessible, m_asks, m_correct, m_wrong, m_messages, m_opened,
+          m_finales, m_ends, clock.elapsed() / 1000.0);
     Screens::instance().resetForTests();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -348,10 +354,116 @@ void Exerciser::act()
         closeScreen();
     else if (r < 66)
         openScreen();
-    else if (r < 74)
+    else if (r < 72)
         tick();
+    else if (r < 82)
+        accessibilityAction();
     else
         answerCorrectly();
+}
+
+// What assistive technology does, on any control of any open window, shown or hidden,
+// enabled or not: an action it offers (press, focus), text set, inserted or replaced in a
+// text box, or a menu item pressed. A pressed button acts 100 ms later, as Qt animates it.
+void Exerciser::accessibilityAction()
+{
+    const QList<QWidget*> forms = openForms();
+    if (forms.isEmpty())
+        return;
+    QWidget* form = forms[pick(int(forms.size()))];
+    if (chance(25)) {
+        QList<QAccessibleInterface*> items;
+        QList<QWidget*> menus;
+        for (QMenu* menu : form->findChildren<QMenu*>())
+            menus << menu;
+        if (QMenuBar* bar = form->findChild<QMenuBar*>())
+            menus << bar;
+        for (QWidget* menu : std::as_const(menus)) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
+            for (int n = 0; iface && n < iface->childCount(); ++n) {
+                QAccessibleInterface* item = iface->child(n);
+                auto* a = item ? qobject_cast<QAction*>(item->object()) : nullptr;
+                if (a && !a->menu() && item->actionInterface())
+                    items << item;
+            }
+        }
+        if (items.isEmpty())
+            return;
+        QAccessibleInterface* item = items[pick(int(items.size()))];
+        auto* a = qobject_cast<QAction*>(item->object());
+        if ((a->objectName() == QLatin1String("zak") || a->objectName() == QLatin1String("nowa")) &&
+            !chance(20))
+            return;
+        log(QStringLiteral("accessible press of menu %1.%2")
+                .arg(form->objectName(), a->objectName()));
+        ++m_accessible;
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        return;
+    }
+    // Half the time only what a child cannot reach: hidden or disabled controls.
+    const bool unreachable = chance(50);
+    QList<QWidget*> controls;
+    for (QWidget* w : form->findChildren<QWidget*>())
+        if ((qobject_cast<QPushButton*>(w) || qobject_cast<Label*>(w) ||
+             qobject_cast<QLineEdit*>(w) || qobject_cast<PictureBox*>(w)) &&
+            (!unreachable || !w->isVisibleTo(form) || !w->isEnabled()))
+            controls.append(w);
+    if (controls.isEmpty())
+        return;
+    QWidget* w = controls[pick(int(controls.size()))];
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    if (!iface)
+        return;
+    const QString what = QStringLiteral("%1.%2 (%3%4)")
+                             .arg(form->objectName(), w->objectName())
+                             .arg(w->isVisibleTo(form) ? "shown" : "hidden")
+                             .arg(w->isEnabled() ? "" : ", disabled");
+    ++m_accessible;
+    if (iface->role() == QAccessible::EditableText && chance(60)) {
+        const QString text = chance(50) ? QString::number(pick(120)) : randomText(5);
+        QAccessibleEditableTextInterface* edit = iface->editableTextInterface();
+        if (edit && chance(30)) {
+            log(QStringLiteral("accessible insert \"%1\" into %2").arg(text, what));
+            edit->insertText(0, text);
+        } else {
+            log(QStringLiteral("accessible text \"%1\" into %2").arg(text, what));
+            iface->setText(QAccessible::Value, text);
+        }
+        return;
+    }
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    const QStringList names = actions ? actions->actionNames() : QStringList();
+    if (names.isEmpty())
+        return;
+    const QString name = names[pick(int(names.size()))];
+    log(QStringLiteral("accessible %1 on %2").arg(name, what));
+    actions->doAction(name);
+}
+
+// The child of answerCorrectly, played with a switch or by speech: "zadaj przykład" pressed,
+// the answer set as the box's value and "sprawdź" pressed, all through accessibility.
+void Exerciser::playThroughAccessibility(DrillScreen* s)
+{
+    auto press = [this](QPushButton* b) {
+        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(b))
+            iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        ++m_accessible;
+        // Let the animated click land.
+        QTest::qWait(120);
+    };
+    // After the end a tool still finds "zadaj przykład" (hidden, enabled) and presses it.
+    if (s->phase() != DrillPhase::ProblemOpen) {
+        log(QStringLiteral("accessible play: press %1.Command1").arg(s->objectName()));
+        press(s->Command1);
+        return;
+    }
+    const QString answer =
+        chance(90) ? QString::number(s->state().z) : QString::number(s->state().z + 1);
+    log(QStringLiteral("accessible play: answer %1 on %2").arg(answer, s->objectName()));
+    QAccessible::queryAccessibleInterface(s->Text1)->setText(QAccessible::Value, answer);
+    ++m_accessible;
+    check();
+    press(s->Command2);
 }
 
 void Exerciser::clickControl()
@@ -528,6 +640,10 @@ void Exerciser::answerCorrectly()
     DrillScreen* s = someDrill();
     if (!s)
         return;
+    if (chance(25)) {
+        playThroughAccessibility(s);
+        return;
+    }
     if (s->phase() == DrillPhase::WaitingForProblem && s->Command1->isVisible()) {
         // First the problem: "zadaj przykład" where it is on the window.
         const QPoint at = s->Command1->mapTo(s, s->Command1->rect().center());
@@ -612,6 +728,14 @@ void Exerciser::checkDrill(DrillScreen* s)
     // The answer box.
     if (s->Text1->text().size() > 3 || s->Text1->maxLength() != 3)
         bad(QStringLiteral("answer box holds \"%1\"").arg(s->Text1->text()));
+    const QString typed = s->Text1->text();
+    for (qsizetype n = 0; n < typed.size(); ++n) {
+        const bool pair =
+            typed[n].isHighSurrogate() && n + 1 < typed.size() && typed[n + 1].isLowSurrogate();
+        if (typed[n].isSurrogate() && !pair)
+            bad(QStringLiteral("answer box holds half a character"));
+        n += pair ? 1 : 0;
+    }
 
     // Buttons and default button by the state table.
     QPushButton* c1 = s->Command1;

@@ -52,6 +52,7 @@ private slots:
     void openAndCloseManyTimes();
     void endDuringFinales();
     void messageBoxHoldsTheProgram();
+    void tileRightAfterClose();
 
 private:
     // Plays the open screen to its finale with scripted problems.
@@ -217,6 +218,30 @@ void TestLifecycle::messageBoxHoldsTheProgram()
     QCOMPARE(asking->state().k, qint64(0));
     QCOMPARE(asking->Text1->text(), QString("ab"));
     QVERIFY(blinking->Timer1->isActive());
+    QCOMPARE(f.quits, 0);
+}
+
+// A screen leaves the register when it accepts its close, not when it is deleted later: a
+// tile clicked in the same moment opens the screen afresh instead of raising the one that
+// goes, and the child is not left without the screen.
+void TestLifecycle::tileRightAfterClose()
+{
+    auto* menu = f.show<StartScreen>("start");
+    auto* s = f.show<DrillScreen>("dodawanie");
+    QVERIFY(menu && s);
+    QPointer<DrillScreen> dying(s);
+    s->powrot->trigger();
+    QCOMPARE(Screens::instance().find("dodawanie"), nullptr);
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                      menu->Label2->mapTo(menu, menu->Label2->rect().center()));
+    Form* fresh = Screens::instance().find("dodawanie");
+    QVERIFY(fresh);
+    QVERIFY(fresh != s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!dying);
+    QCOMPARE(Screens::instance().find("dodawanie"), fresh);
+    QVERIFY(fresh->isVisible());
+    QCOMPARE(Screens::instance().openScreens().size(), 2);
     QCOMPARE(f.quits, 0);
 }
 
