@@ -12,7 +12,8 @@ namespace {
 class TextBoxGuard final : public QValidator
 {
 public:
-    explicit TextBoxGuard(QLineEdit* box) : QValidator(box), m_box(box), m_kept(box->text())
+    TextBoxGuard(QLineEdit* box, int characters)
+        : QValidator(box), m_box(box), m_characters(characters), m_kept(box->text())
     {
         connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { m_kept = text; });
     }
@@ -24,14 +25,17 @@ public:
             if (form && !form->mayAct(m_box))
                 input = m_kept;
             else
-                input = wholeCharacters(input, m_box->maxLength());
+                input = wholeCharacters(input, m_characters);
         }
         pos = std::min(pos, int(input.size()));
         return Acceptable;
     }
 
+    int characters() const { return m_characters; }
+
 private:
     QLineEdit* m_box;
+    int m_characters;
     QString m_kept;  // the text as it was last accepted
 };
 
@@ -40,17 +44,17 @@ private:
 QString wholeCharacters(const QString& text, int limit)
 {
     QString kept;
-    for (qsizetype n = 0; n < text.size(); ++n) {
+    int count = 0;
+    for (qsizetype n = 0; n < text.size() && count < limit; ++n) {
         const QChar c = text[n];
         const bool pair =
             c.isHighSurrogate() && n + 1 < text.size() && text[n + 1].isLowSurrogate();
         if (c.isSurrogate() && !pair)
             continue;
         const qsizetype units = pair ? 2 : 1;
-        if (kept.size() + units > limit)
-            break;
         kept += text.mid(n, units);
         n += units - 1;
+        ++count;
     }
     return kept;
 }
@@ -71,7 +75,7 @@ QPushButton* makeButton(const QString& name, const QString& caption, const desig
 }
 
 QLineEdit* makeTextBox(const QString& name, const design::TwipsRect& place,
-                       const design::FontSpec& font, Qt::Alignment alignment, int maxLength,
+                       const design::FontSpec& font, Qt::Alignment alignment, int characters,
                        QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
@@ -79,11 +83,18 @@ QLineEdit* makeTextBox(const QString& name, const design::TwipsRect& place,
     box->setGeometry(place.toPixels());
     box->setFont(design::font(font));
     box->setAlignment(alignment | Qt::AlignVCenter);
-    // Typed or pasted, the box never holds more than this.
-    box->setMaxLength(maxLength);
-    box->setValidator(new TextBoxGuard(box));
+    // Qt counts its limit in UTF-16 units and would cut a character in two; room for every
+    // character to take two, and the guard keeps the first whole characters.
+    box->setMaxLength(2 * characters);
+    box->setValidator(new TextBoxGuard(box, characters));
     box->setFrame(true);
     // No context menu: its actions (undo, select all) have no place in a child's drill.
     box->setContextMenuPolicy(Qt::NoContextMenu);
     return box;
+}
+
+int characterLimit(const QLineEdit* box)
+{
+    const auto* guard = dynamic_cast<const TextBoxGuard*>(box->validator());
+    return guard ? guard->characters() : box->maxLength();
 }

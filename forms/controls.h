@@ -8,8 +8,9 @@
 #include <QPushButton>
 #include <optional>
 
-// The longest start of `text` that fits in `limit` UTF-16 units without splitting a
-// character; halves of characters that lost their other half are left out.
+// The first `limit` characters of `text`, counted as a reader counts them (a character outside
+// the basic plane is one, though it takes two UTF-16 units); halves of characters that lost
+// their other half are left out.
 QString wholeCharacters(const QString& text, int limit);
 
 // A push button; Enter (through its window) and Space trigger it while it has the focus.
@@ -18,9 +19,11 @@ QPushButton* makeButton(const QString& name, const QString& caption, const desig
                         const std::optional<design::FontSpec>& font, QWidget* parent);
 
 // A single-line text box with the system's colours and a sunken frame. It holds whole
-// characters only, never more than maxLength UTF-16 units (a character outside the basic
-// plane takes two), and it keeps its text while its window's mayAct refuses it -- hidden,
-// disabled or behind a message box -- whether keys, a paste or assistive technology set it.
+// characters only, never more than `characters` of them, and it keeps its text while its
+// window's mayAct refuses it -- hidden, disabled or behind a message box -- whether keys, a
+// paste or assistive technology set it.
 QLineEdit* makeTextBox(const QString& name, const design::TwipsRect& place,
-                       const design::FontSpec& font, Qt::Alignment alignment, int maxLength,
+                       const design::FontSpec& font, Qt::Alignment alignment, int characters,
                        QWidget* parent);
+// How many characters a box of makeTextBox takes.
+int characterLimit(const QLineEdit* box);

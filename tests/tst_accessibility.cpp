@@ -581,9 +581,11 @@ void TestAccessibility::shownControlsWork()
     f.random.pushProblem(Operation::Multiplication, 7, 8);
     ask->actionInterface()->doAction(press);
     QTRY_COMPARE(s->phase(), DrillPhase::ProblemOpen);
-    box->setText(QAccessible::Value, QStringLiteral("1\U0001F600\U0001F600"));
-    QCOMPARE(s->Text1->text(), QStringLiteral("1\U0001F600"));
+    box->setText(QAccessible::Value, QStringLiteral("1\U0001F600\U0001F600\U0001F600"));
+    QCOMPARE(s->Text1->text(), QStringLiteral("1\U0001F600\U0001F600"));
     box->setText(QAccessible::Value, QStringLiteral("12\U0001F600"));
+    QCOMPARE(s->Text1->text(), QStringLiteral("12\U0001F600"));
+    box->setText(QAccessible::Value, QStringLiteral("12") + QChar(0xD83D));
     QCOMPARE(s->Text1->text(), QStringLiteral("12"));
 
     auto* help = f.show(screenames::kHelp);

@@ -278,17 +278,19 @@ void TestDrillScreen::answerBoxKeepsWholeCharacters_data()
     QTest::addColumn<QString>("pasted");  // then pasted with Ctrl+V
     QTest::addColumn<QString>("kept");
     const QString smile = QStringLiteral("\U0001F600");  // outside the basic plane
-    QTest::newRow("two pasted, one fits") << "" << smile + smile << smile;
-    QTest::newRow("after a digit, one fits") << "1" << smile + smile << "1" + smile;
-    QTest::newRow("after two digits, none fits") << "12" << smile << "12";
-    QTest::newRow("digits after it") << "" << smile + "12" << smile + "1";
-    QTest::newRow("typed, then no room") << smile << smile << smile;
+    QTest::newRow("two pasted, both whole") << "" << smile + smile << smile + smile;
+    QTest::newRow("four pasted, three kept") << "" << smile + smile + smile + smile
+                                             << smile + smile + smile;
+    QTest::newRow("after a digit, two fit") << "1" << smile + smile << "1" + smile + smile;
+    QTest::newRow("after two digits, one fits") << "12" << smile + smile << "12" + smile;
+    QTest::newRow("digits after it") << "" << smile + "123" << smile + "12";
+    QTest::newRow("typed, then pasted") << smile << smile << smile + smile;
     QTest::newRow("lone half left out") << "" << QString(QChar(0xD83D)) + "5"
                                         << "5";
 }
 
-// The box takes at most three places, and a character outside the basic plane takes two of
-// them: it goes in whole or not at all, never as half a character.
+// The box takes at most three characters, counted as a reader counts them: a character
+// outside the basic plane is one, goes in whole and is never cut in half.
 void TestDrillScreen::answerBoxKeepsWholeCharacters()
 {
     QFETCH(QString, typed);

@@ -2,6 +2,7 @@
 // The looks of every window against the design tables, and the drawing rules on real pixels.
 // The tables below are this test's own transcription of the design, not read from the
 // program's topic tables: a deliberate second entry, so that a mistyped row in either shows.
+#include "forms/controls.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
 #include "forms/placement.h"
@@ -295,7 +296,7 @@ void TestLayout::controls()
             screen != QLatin1String("start") && control != QLatin1String("Picture4");
         QCOMPARE(box->frame() == PictureBox::Frame::Sunken, framed);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        QCOMPARE(edit->maxLength(), 3);
+        QCOMPARE(characterLimit(edit), 3);
         const Qt::Alignment h = edit->alignment() & Qt::AlignHorizontal_Mask;
         QCOMPARE(h, align == QLatin1Char('L') ? Qt::AlignLeft : Qt::AlignHCenter);
     }

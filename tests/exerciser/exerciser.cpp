@@ -8,6 +8,7 @@
 //
 // A failure prints the seed and the last actions so it can be replayed.
 #include "drill/drillscreen.h"
+#include "forms/controls.h"
 #include "forms/label.h"
 #include "forms/messagebox.h"
 #include "rules/numbertext.h"
@@ -726,7 +727,7 @@ void Exerciser::checkDrill(DrillScreen* s)
         bad(QStringLiteral("Label5 \"%1\" with k = %2").arg(s->Label5->text()).arg(st.k));
 
     // The answer box.
-    if (s->Text1->text().size() > 3 || s->Text1->maxLength() != 3)
+    if (s->Text1->text().toUcs4().size() > 3 || characterLimit(s->Text1) != 3)
         bad(QStringLiteral("answer box holds \"%1\"").arg(s->Text1->text()));
     const QString typed = s->Text1->text();
     for (qsizetype n = 0; n < typed.size(); ++n) {
