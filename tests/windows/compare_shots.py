@@ -30,11 +30,18 @@ def main(wine_dir, linux_dir, out_dir):
         if not linux_png.exists():
             continue
         wine, linux = xshot.load_png(str(wine_png)), xshot.load_png(str(linux_png))
+        # Wine draws the caption and border of a tool window (the About box) itself: the
+        # client area then lies inside that frame.
+        frame = (wine.width - linux.width) // 2
+        if frame > 0 and wine.height > linux.height:
+            wine = wine.crop(frame, 0, linux.width, wine.height - frame)
         xshot.side_by_side(wine, linux, str(out / wine_png.name))
         compared += 1
         client_h = CLIENT_HEIGHT.get(wine_png.stem.split("-")[0])
         line = "%-26s wine %3d x %3d  linux %3d x %3d" % (
             wine_png.stem, wine.width, wine.height, linux.width, linux.height)
+        if frame > 0:
+            line += "  (inside Wine's %d px frame)" % frame
         if client_h is None:
             print(line)
             continue
@@ -46,7 +53,7 @@ def main(wine_dir, linux_dir, out_dir):
                 lrow = linux.rows[linux.height - client_h + y]
                 differ += sum(1 for a, b in zip(wrow, lrow)
                               if max(abs(p - q) for p, q in zip(a, b)) > 48)
-            line += "  menu bar %2d / %2d px, client pixels differing: %5.2f %%" % (
+            line += "  above the client %2d / %2d px, client pixels differing: %5.2f %%" % (
                 wine.height - client_h, linux.height - client_h,
                 100.0 * differ / (client_h * wine.width))
         else:
