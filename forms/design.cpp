@@ -13,9 +13,18 @@ namespace {
 // that Debian ships (fonts-liberation2, fonts-dejavu-core).
 QStringList candidateFamilies()
 {
+#ifdef Q_OS_WIN
+    // Windows' own "MS Sans Serif" is a bitmap font in a few fixed sizes: the designed 12 to
+    // 24 points would come out as the nearest bitmap, and not scaled at 150 % or 200 %. Its
+    // TrueType successor has the same metrics and every Polish letter, and every Windows
+    // since 2000 has it.
+    return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+            QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")};
+#else
     return {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
             QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
             QStringLiteral("DejaVu Sans")};
+#endif
 }
 
 // The first candidate that is installed, looked up once. Naming only that face spares every

@@ -653,7 +653,13 @@ void TestLayout::designFontHasEveryPolishLetter()
 {
     // Where "MS Sans Serif" is missing, a metric-compatible face with Central European letters
     // stands in; which one must not depend on the machine's fontconfig defaults.
+#ifdef Q_OS_WIN
+    // Windows' "MS Sans Serif" is a bitmap font that does not scale: never that one there,
+    // even where a face of that name is installed (the Wine test run installs one).
+    const QStringList acceptable{"Microsoft Sans Serif", "Liberation Sans"};
+#else
     const QStringList acceptable{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans"};
+#endif
     for (bool bold : {false, true}) {
         const QFont font = design::font({24, bold, false});
         const QString family = QFontInfo(font).family();
