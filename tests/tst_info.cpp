@@ -84,6 +84,18 @@ void TestInfo::helpTextBreaksAtBlanksOnly()
     auto* help = f.show<HelpScreen>(QStringLiteral("pomoc"));
     QVERIFY(help);
     QCOMPARE(QFontInfo(help->Label1->font()).family(), QStringLiteral("Liberation Sans"));
+    const QStringList shown = help->Label1->shownLines();
+    // Whatever the font engine: the lines are the text cut at blanks, each within the width.
+    QCOMPARE(shown.join(QLatin1Char(' ')), help->Label1->text());
+    const QFontMetrics metrics(help->Label1->font());
+    const int width = help->Label1->contentsRect().width();
+    for (qsizetype n = 0; n < shown.size(); ++n) {
+        QVERIFY2(!shown[n].endsWith(QLatin1Char('/')), qPrintable(shown[n]));
+        QVERIFY2(metrics.horizontalAdvance(shown[n]) <= width, qPrintable(shown[n]));
+    }
+#ifndef Q_OS_WIN
+    // The lines themselves, as FreeType lays out Liberation Sans (Windows' own text engine
+    // measures the same face a little differently).
     const QStringList lines{QStringLiteral("Program służy do ćwiczeń pamięciowych działań"),
                             QStringLiteral("na liczbach naturalnych. Aby zacząć grę wystarczy"),
                             QStringLiteral("wybrać na planszy początkowej odpowiedni temat,"),
@@ -95,12 +107,12 @@ void TestInfo::helpTextBreaksAtBlanksOnly()
                             QStringLiteral("grę można rozpocząć od nowa wybierając"),
                             QStringLiteral("gra/nowa lub wrócić do planszy początkowej"),
                             QStringLiteral("wybierając gra/powrót do menu.")};
-    QCOMPARE(help->Label1->shownLines(), lines);
-    QCOMPARE(lines.join(QLatin1Char(' ')), help->Label1->text());
+    QCOMPARE(shown, lines);
+#endif
 
     // And those are the lines on screen: a label of Qt's own that shows them with no wrapping
     // of its own looks exactly the same.
-    QLabel plain(lines.join(QLatin1Char('\n')));
+    QLabel plain(shown.join(QLatin1Char('\n')));
     plain.setFont(help->Label1->font());
     plain.setAlignment(help->Label1->alignment());
     plain.setFrameStyle(help->Label1->frameStyle());

@@ -55,6 +55,9 @@ build_into() {
     local stamp="$dir/.rachuski-options"
     local wanted="${CC:-} ${CXX:-} ${options[*]}"
     if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$wanted" ]; then
+        # A fresh cache, so that a new compiler or toolchain file takes effect too; what is
+        # built stays, and ninja rebuilds what the new configuration changes.
+        rm -f "$dir/CMakeCache.txt"
         cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
         printf '%s' "$wanted" >"$stamp"
     fi

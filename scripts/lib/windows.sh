@@ -184,28 +184,19 @@ windows_build_dir="$root/build-windows"
 windows_dist_dir="$windows_build_dir/dist"
 windows_version=$(sed -n 's/^project(rachuski VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 
-# Configures (once per Qt) and builds the program and its tests for Windows; extra arguments
-# are build targets. Tests run under Wine through scripts/lib/wine-run.
+# Configures and builds the program and its tests for Windows against the cached Qt; extra
+# arguments are build targets. Tests run under Wine through scripts/lib/wine-run.
 windows_build() {
     windows_ensure_qt
     local qt multiarch
     qt=$(windows_qt_prefix)
     multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-    # A new Qt (other options or patches) means a new configuration.
-    if [ -f "$windows_build_dir/CMakeCache.txt" ] &&
-        ! grep -qF "$qt/lib/cmake/Qt6/qt.toolchain.cmake" "$windows_build_dir/CMakeCache.txt"; then
-        rm -rf "$windows_build_dir"
-    fi
-    if [ ! -f "$windows_build_dir/build.ninja" ]; then
-        cmake -S "$root" -B "$windows_build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-            -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-            -DQT_CHAINLOAD_TOOLCHAIN_FILE="$windows_toolchain" \
-            -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
-            -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/lib/wine-run"
-    fi
-    local targets=()
-    [ $# -eq 0 ] || targets=(--target "$@")
-    cmake --build "$windows_build_dir" --parallel "$(nproc 2>/dev/null || echo 2)" "${targets[@]}"
+    # Another Qt (other options or patches) is another toolchain: build_into configures anew.
+    build_into "$windows_build_dir" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$windows_toolchain" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/lib/wine-run" -- "$@"
 }
 
 # Wine, and a throw-away prefix for it in $WINEPREFIX (made when missing). Debian's Wine here
