@@ -3,6 +3,7 @@
 // and what assistive technology can do with it: press, focus and set text on every control.
 #include "forms/label.h"
 #include "forms/picturebox.h"
+#include "tests/support/accessiblemenus.h"
 #include "tests/support/screennames.h"
 #include "tests/support/screenfixture.h"
 #include "info/aboutbox.h"
@@ -103,20 +104,8 @@ void pressEverything(QWidget* w, const QString& text)
 // (a menu's interface lists its items), and the commands on the menu bar itself.
 void pressEveryMenuItem(Form* form)
 {
-    QList<QWidget*> menus;
-    for (QMenu* menu : form->findChildren<QMenu*>())
-        menus << menu;
-    if (QMenuBar* bar = form->findChild<QMenuBar*>())
-        menus << bar;
-    for (QWidget* menu : std::as_const(menus)) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
-        for (int n = 0; iface && n < iface->childCount(); ++n) {
-            QAccessibleInterface* item = iface->child(n);
-            auto* action = item ? qobject_cast<QAction*>(item->object()) : nullptr;
-            if (action && !action->menu() && item->actionInterface())
-                item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        }
-    }
+    for (QAccessibleInterface* item : accessibleMenuItems(form))
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
 // What a child could see change on every open screen, as text, so that a difference shows

@@ -13,6 +13,7 @@
 #include "forms/messagebox.h"
 #include "rules/numbertext.h"
 #include "forms/picturebox.h"
+#include "tests/support/accessiblemenus.h"
 #include "tests/support/environment.h"
 #include "tests/support/quietplatform.h"
 #include "rules/randomsource.h"
@@ -373,21 +374,7 @@ void Exerciser::accessibilityAction()
         return;
     QWidget* form = forms[pick(int(forms.size()))];
     if (chance(25)) {
-        QList<QAccessibleInterface*> items;
-        QList<QWidget*> menus;
-        for (QMenu* menu : form->findChildren<QMenu*>())
-            menus << menu;
-        if (QMenuBar* bar = form->findChild<QMenuBar*>())
-            menus << bar;
-        for (QWidget* menu : std::as_const(menus)) {
-            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
-            for (int n = 0; iface && n < iface->childCount(); ++n) {
-                QAccessibleInterface* item = iface->child(n);
-                auto* a = item ? qobject_cast<QAction*>(item->object()) : nullptr;
-                if (a && !a->menu() && item->actionInterface())
-                    items << item;
-            }
-        }
+        const QList<QAccessibleInterface*> items = accessibleMenuItems(form);
         if (items.isEmpty())
             return;
         QAccessibleInterface* item = items[pick(int(items.size()))];
