@@ -9,6 +9,13 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # openbox and xprop (x11-utils) give the window-placement test a window manager's frame.
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core desktop-file-utils appstream xvfb xauth openbox x11-utils)
 
+# What the game played by ear with the Orca screen reader needs (tests/screenreader): Orca and
+# its Python accessibility bindings, the accessibility bus, a session bus, speech-dispatcher
+# with espeak-ng (speaking into ALSA's null device: no sound card needed) and xdotool for the
+# keys; Xvfb, openbox and xprop as above.
+screenreader_packages=(orca python3-pyatspi at-spi2-core dbus-daemon speech-dispatcher
+                       speech-dispatcher-espeak-ng espeak-ng xdotool xvfb openbox x11-utils)
+
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
         "$@"

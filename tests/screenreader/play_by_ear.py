@@ -1,0 +1,702 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays one game of rachuśki by ear with the real screen reader, Orca, and checks what it says.
+
+A private desktop is started for the game: Xvfb, a D-Bus session bus with the accessibility bus
+(at-spi2-core), openbox, speech-dispatcher speaking with espeak-ng into ALSA's "null" device,
+and Orca with Polish speech and its debug log written to a file. The program is then played
+with keys alone (xdotool), the way a child who cannot see the screen plays it: the topic is
+chosen through the menu bar (F10, arrows, Enter); help and About are opened and closed; every
+problem is read from what Orca said, computed and typed; one answer is wrong and one is not a
+number; the tenth correct answer ends the game with its grade.
+
+Everything is judged from Orca's "SPEECH OUTPUT" lines. The driver never sleeps a fixed time
+for speech: it waits (with a generous deadline) until Orca has logged the key it pressed and
+then the words it expects, so that the game holds on a loaded machine.
+
+Usage: play_by_ear.py PROGRAM [--work DIR]
+Exits 0 when every check held, 1 otherwise; prints the whole spoken transcript either way.
+"""
+import argparse
+import json
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+SOURCE = HERE.parent.parent
+LAUNCHER = HERE / "orca_launcher.py"
+
+# How long one expected utterance may take to come. Generous: two cores shared with compilers.
+SPEECH_DEADLINE = float(os.environ.get("RACHUSKI_SPEECH_DEADLINE", "90"))
+# Orca's log standing still this long means it has presented what it had.
+QUIET = 1.0
+QUIET_CAP = 15.0
+
+OPERATORS = {"plus": "+", "minus": "-", "razy": "*", "podzielić przez": ":"}
+PROBLEM = re.compile(r"(\d+)\s+(plus|minus|razy|podzielić przez)\s+(\d+)", re.IGNORECASE)
+# What the program must say after a check (Orca may add or drop punctuation at the end).
+PRAISE = re.compile(r"dobrze,\s*brawo!?", re.IGNORECASE)
+WRONG = re.compile(r"źle,\s*(\d+)\s+(plus|minus|razy|podzielić przez)\s+(\d+)\s+to\s+(\d+)",
+                   re.IGNORECASE)
+CORRECT_COUNT = re.compile(r"dobrych:\s*(\d+)", re.IGNORECASE)
+WRONG_COUNT = re.compile(r"złych:\s*(\d+)", re.IGNORECASE)
+NOT_A_NUMBER = re.compile(r"wpisz w okienko liczbę", re.IGNORECASE)
+# Ten correct answers and the one wrong one this game gives: 1000 / 11 = 90.9 %, a 5
+# (rules/grading.cpp).
+GRADE = re.compile(r"koniec\W+bardzo dobrze!?\s*5", re.IGNORECASE)
+
+# English a program's or toolkit's default texts would bring in. The design's own English
+# captions ("OK", "System Info...") stay as they are.
+# Words that are Polish as well ("to", "problem", "panel", "list", "dialog", "Enter") are not
+# in the list.
+ENGLISH = set("""
+    the and or of is are for with this that you your press click choose select topic
+    answer result correct wrong good great score grade game over end help about version
+    author close cancel yes button push label text edit frame window image picture filler
+    unknown page item alert message box title description name new ask check screen reader
+    off type number numbers well done
+""".split())
+
+
+def compute(x, word, y):
+    op = OPERATORS[word.lower()]
+    if op == "+":
+        return x + y
+    if op == "-":
+        return x - y
+    if op == "*":
+        return x * y
+    return x // y
+
+
+def words(text):
+    return re.findall(r"\w+", text.lower())
+
+
+def contains_words(haystack, needle):
+    """Whether the words of needle come one after another among the words of haystack."""
+    h, n = words(haystack), words(needle)
+    return any(h[i:i + len(n)] == n for i in range(len(h) - len(n) + 1))
+
+
+class Stop(Exception):
+    """The game cannot go on: what was expected was never said."""
+
+
+# --- Orca's debug log ------------------------------------------------------------------------
+
+class Entry:
+    def __init__(self, kind, text, when, echo=False):
+        self.kind = kind  # "key", "speech", "focus" or "event"
+        self.text = text
+        self.when = when
+        self.echo = echo  # speech that presents the key itself, inside Orca's key handling
+
+
+class OrcaLog:
+    """Reads Orca's debug log as it grows into keys, utterances, focus changes and events."""
+
+    KEY = re.compile(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '(.*)' \(\d+\) vvvvv$")
+    KEY_END = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_PRESSED_EVENT")
+    STAMP = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - (.*)$")
+    # The utterance, then what _speak() appends: an optional voice and the voice's settings.
+    SPOKEN = re.compile(r"^(.*?)'(?: voice=\w+)?(?: ?\{.*\}|None)$", re.DOTALL)
+    FOCUS = re.compile(r"^ORCA: Changing locusOfFocus from .* to (.*)\. Notify: \w+$")
+    EVENT = re.compile(r"^EVENT MANAGER: (\S+) for (\[.*?\]) in \[application \| (.*?)\]")
+
+    def __init__(self, path):
+        self.path = path
+        self.entries = []
+        self._offset = 0
+        self._rest = b""
+        self._pending = None  # an utterance whose text goes on over the next lines
+        self._in_key = False
+        self.last_growth = time.monotonic()
+
+    def poll(self):
+        try:
+            with open(self.path, "rb") as f:
+                f.seek(self._offset)
+                data = f.read()
+        except FileNotFoundError:
+            return
+        if not data:
+            return
+        self._offset += len(data)
+        self.last_growth = time.monotonic()
+        data = self._rest + data
+        lines = data.split(b"\n")
+        self._rest = lines.pop()
+        for raw in lines:
+            self._line(raw.decode("utf-8", "replace"))
+
+    def _finish(self, text):
+        m = self.SPOKEN.match(text)
+        spoken = m.group(1) if m else text.rsplit("'", 1)[0]
+        when, echo = self._pending[1], self._pending[2]
+        self._pending = None
+        self.entries.append(Entry("speech", spoken, when, echo))
+
+    def _line(self, line):
+        if self._pending is not None:
+            # Orca indents the further lines of a multi-line message by 18 spaces.
+            if line.startswith(" " * 18) and not self.SPOKEN.match(self._pending[0]):
+                self._pending[0] += "\n" + line[18:]
+                if self.SPOKEN.match(self._pending[0]):
+                    self._finish(self._pending[0])
+                return
+            self._finish(self._pending[0])
+        m = self.KEY.match(line)
+        if m:
+            self._in_key = True
+            self.entries.append(Entry("key", m.group(1), time.monotonic()))
+            return
+        if self.KEY_END.match(line) or line.startswith("vvvvv PROCESS"):
+            self._in_key = False
+            return
+        m = self.STAMP.match(line)
+        if not m:
+            return
+        when, message = m.groups()
+        if message.startswith("SPEECH OUTPUT: '"):
+            text = message[len("SPEECH OUTPUT: '"):]
+            self._pending = [text, when, self._in_key]
+            if self.SPOKEN.match(text):
+                self._finish(text)
+            return
+        m = self.FOCUS.match(message)
+        if m:
+            self.entries.append(Entry("focus", m.group(1), when))
+            return
+        m = self.EVENT.match(message)
+        if m:
+            self.entries.append(Entry("event", "%s %s" % (m.group(1), m.group(2)), when))
+
+    def mark(self):
+        self.poll()
+        return len(self.entries)
+
+    def since(self, mark, kind="speech", echo=False):
+        return [e for e in self.entries[mark:] if e.kind == kind and (echo or not e.echo)]
+
+    def said(self, mark):
+        return [e.text for e in self.since(mark)]
+
+
+# --- the private desktop ---------------------------------------------------------------------
+
+def wait_for(what, condition, deadline, alive=()):
+    end = time.monotonic() + deadline
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        for name, proc in alive:
+            if proc.poll() is not None:
+                raise Stop("%s ended (status %s) while waiting for %s" % (name, proc.returncode, what))
+        time.sleep(0.1)
+    raise Stop("gave up after %.0f s waiting for %s" % (deadline, what))
+
+
+def read_fd_line(fd, what, deadline=30.0):
+    data = b""
+    end = time.monotonic() + deadline
+    while b"\n" not in data:
+        left = end - time.monotonic()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            raise Stop("%s did not start" % what)
+        chunk = os.read(fd, 4096)
+        if not chunk:
+            raise Stop("%s did not start" % what)
+        data += chunk
+    return data.split(b"\n", 1)[0].decode().strip()
+
+
+class Desktop:
+    """Xvfb, D-Bus with the accessibility bus, openbox, speech-dispatcher and Orca."""
+
+    def __init__(self, work):
+        self.work = work
+        self.procs = []  # (name, Popen), started in this order, each leading its own group
+        # Sockets live under a short path: a Unix socket's path has 108 bytes at most.
+        self.runtime = Path(tempfile.mkdtemp(prefix="rachuski-orca."))
+        os.chmod(self.runtime, 0o700)
+        home = work / "home"
+        for d in (home, work / "config", work / "data", work / "cache", work / "logs"):
+            d.mkdir(parents=True, exist_ok=True)
+        keep = ("PATH", "TERM", "TZ")
+        self.env = {k: v for k, v in os.environ.items() if k in keep}
+        self.env.update({
+            "HOME": str(home),
+            "XDG_RUNTIME_DIR": str(self.runtime),
+            "XDG_CONFIG_HOME": str(work / "config"),
+            "XDG_DATA_HOME": str(work / "data"),
+            "XDG_CACHE_HOME": str(work / "cache"),
+            # Orca's own words (role names, messages) in Polish from its translation; no
+            # Polish locale needs to be generated for that.
+            "LANG": "C.UTF-8",
+            "LANGUAGE": "pl",
+            "NO_AT_BRIDGE": "0",
+        })
+        self.orca_log = work / "orca-debug.log"
+
+    def start(self, name, argv, log_name=None, **kwargs):
+        out = open(self.work / "logs" / (log_name or name + ".log"), "wb")
+        proc = subprocess.Popen(argv, env=kwargs.pop("env", self.env), stdin=subprocess.DEVNULL,
+                                stdout=kwargs.pop("stdout", out), stderr=out,
+                                start_new_session=True, **kwargs)
+        out.close()
+        self.procs.append((name, proc))
+        return proc
+
+    def up(self):
+        read, write = os.pipe()
+        self.start("Xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                            "-dpi", "96", "-nolisten", "tcp"], pass_fds=(write,))
+        os.close(write)
+        self.env["DISPLAY"] = ":" + read_fd_line(read, "Xvfb")
+        os.close(read)
+
+        read, write = os.pipe()
+        self.start("dbus-daemon", ["dbus-daemon", "--session", "--nofork",
+                                   "--print-address=%d" % write], pass_fds=(write,))
+        os.close(write)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = read_fd_line(read, "the D-Bus session bus")
+        os.close(read)
+
+        self.start("openbox", ["openbox", "--sm-disable"])
+        wait_for("openbox", lambda: b"window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+            capture_output=True).stdout, 30, self.procs)
+
+        self.start_speech_dispatcher()
+        self.start_orca()
+
+    def start_speech_dispatcher(self):
+        conf = self.work / "config" / "speech-dispatcher"
+        conf.mkdir(parents=True, exist_ok=True)
+        # No sound card: espeak-ng speaks into ALSA's null device.
+        (conf / "speechd.conf").write_text(
+            'AudioOutputMethod "alsa"\n'
+            'AudioALSADevice "null"\n'
+            'AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"\n'
+            'DefaultModule espeak-ng\n'
+            'DefaultLanguage "pl"\n'
+            'LogLevel 2\n')
+        logs = self.work / "logs" / "speech-dispatcher"
+        logs.mkdir(exist_ok=True)
+        self.start("speech-dispatcher", ["speech-dispatcher", "--run-single", "--timeout", "0",
+                                         "--config-dir", str(conf), "--log-dir", str(logs)])
+        socket = self.runtime / "speech-dispatcher" / "speechd.sock"
+        wait_for("speech-dispatcher's socket", socket.exists, 60, self.procs)
+
+    def start_orca(self):
+        prefs = self.work / "orca"
+        if prefs.exists():
+            shutil.rmtree(prefs)
+        prefs.mkdir()
+        # A settings file of its own makes this not Orca's first start (no set-up questions);
+        # speech in Polish, no sounds, no braille. Everything else as Orca ships it, key echo
+        # included, as a child would hear it.
+        profile = ["Default", "default"]
+        voice = {"established": False, "family": {"lang": "pl", "dialect": ""}}
+        (prefs / "user-settings.conf").write_text(json.dumps({
+            "general": {
+                "firstStart": False, "startingProfile": profile, "activeProfile": profile,
+                "enableSpeech": True, "enableSound": False, "enableBraille": False,
+                "speechServerFactory": "speechdispatcherfactory",
+                "voices": {"default": voice},
+            },
+            "profiles": {"default": {"profile": profile}},
+            "pronunciations": {},
+            "keybindings": {},
+        }, indent=1))
+        if self.orca_log.exists():
+            self.orca_log.unlink()
+        self.orca = self.start("Orca", ["/usr/bin/python3", str(LAUNCHER),
+                                        "--debug-file", str(self.orca_log),
+                                        "--user-prefs", str(prefs)])
+        log_text = lambda: self.orca_log.read_text(errors="replace") if self.orca_log.exists() else ""
+        wait_for("Orca to start", lambda: "ORCA: Startup complete" in log_text(), 120, self.procs)
+        if "SPEECH: Using speech server factory: speechdispatcherfactory" not in log_text():
+            raise Stop("Orca started without speech-dispatcher (see %s)" % self.orca_log)
+
+    def run_program(self, program):
+        env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.program = self.start("rachuski", [str(program)], env=env)
+        return self.program
+
+    def down(self):
+        for name, proc in reversed(self.procs):
+            if proc.poll() is None:
+                try:
+                    os.killpg(proc.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+                try:
+                    proc.wait(5)
+                except subprocess.TimeoutExpired:
+                    os.killpg(proc.pid, signal.SIGKILL)
+                    proc.wait()
+            else:
+                # What it started may still run in its group (the accessibility bus).
+                try:
+                    os.killpg(proc.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+# --- the player ------------------------------------------------------------------------------
+
+class Player:
+    def __init__(self, desktop, log):
+        self.desktop = desktop
+        self.log = log
+        self.failures = []
+        self.steps = []  # (name, mark) of every step, for the report
+
+    def alive(self):
+        return [("rachuski", self.desktop.program), ("Orca", self.desktop.orca)]
+
+    def fail(self, point, message, mark):
+        said = self.log.said(mark)
+        self.failures.append("point %s: %s\n      Orca said since: %s" % (
+            point, message, " | ".join(said) if said else "(nothing)"))
+
+    def press(self, key):
+        """Presses one key and waits until Orca has handled it; returns the mark before it."""
+        mark = self.log.mark()
+        subprocess.run(["xdotool", "key", key], env=self.desktop.env, check=True)
+        wait_for("Orca to get the key %s" % key, lambda: self._key_seen(mark, key),
+                 SPEECH_DEADLINE, self.alive())
+        return mark
+
+    def _key_seen(self, mark, name):
+        self.log.poll()
+        return any(e.kind == "key" and e.text == name for e in self.log.entries[mark:])
+
+    def hear(self, what, pattern, mark):
+        """Waits until an utterance since mark matches; returns the match."""
+        def found():
+            self.log.poll()
+            for text in self.log.said(mark):
+                m = pattern.search(text) if hasattr(pattern, "search") else \
+                    (text if pattern(text) else None)
+                if m:
+                    return m
+            return None
+        try:
+            return wait_for(what, found, SPEECH_DEADLINE, self.alive())
+        except Stop as stop:
+            said = self.log.said(mark)
+            raise Stop("%s\n      Orca said since: %s" % (stop, " | ".join(said) or "(nothing)"))
+
+    def settle(self):
+        """Waits until Orca's log stands still: what one key brought has all been presented."""
+        end = time.monotonic() + QUIET_CAP
+        while time.monotonic() < end:
+            self.log.poll()
+            if time.monotonic() - self.log.last_growth >= QUIET:
+                return
+            time.sleep(0.1)
+
+    def joined(self, mark):
+        return " ".join(self.log.said(mark))
+
+    # -- menus --
+
+    def choose(self, first_menu, rights, items, item):
+        """F10, Right `rights` times, then Down until Orca names the item, then Enter."""
+        mark = self.press("F10")
+        self.hear("Orca to name the menu %s" % first_menu,
+                  lambda t: contains_words(t, first_menu), mark)
+        self.settle()
+        for _ in range(rights):
+            self.press("Right")
+            self.settle()
+        for _ in range(len(items) + 1):
+            mark = self.press("Down")
+            heard = self.hear("Orca to name a menu item (%s)" % ", ".join(items),
+                              lambda t: t.strip(" .").lower() in items, mark)
+            self.settle()
+            if heard.strip(" .").lower() == item:
+                return self.press("Return")
+        raise Stop("the menu item %s was never named" % item)
+
+    # -- the game --
+
+    def play(self, program):
+        m_start = self.log.mark()
+        self.desktop.run_program(program)
+        self.hear("the main menu's title", lambda t: "rachuśki na liczbach naturalnych" in t,
+                  m_start)
+        self.settle()
+        menu_said = self.joined(m_start)
+        # 5: the main menu's description says how to choose a topic.
+        if not (re.search(r"\bF10\b", menu_said) and re.search(r"strzałk", menu_said, re.I)):
+            self.fail(5, "the main menu does not say how to choose a topic with F10 and the "
+                         "arrows", m_start)
+
+        m = self.choose("program", 1, ["dodawanie", "odejmowanie", "mnożenie", "dzielenie"],
+                        "dodawanie")
+        self.hear("the addition drill's window", lambda t: "dodawanie" in t.lower(), m)
+        self.settle()
+
+        self.help_and_about()
+
+        correct = wrong = 0
+        typed_letters = False
+        while correct < 10:
+            # 1: the problem, once, right after the ask, with the focus in the answer box.
+            m = self.press("Return")
+            found = self.hear("the problem in words", PROBLEM, m)
+            self.settle()
+            problems = [t for t in self.log.said(m) if PROBLEM.search(t)]
+            if len(problems) != 1:
+                self.fail(1, "the problem was spoken %d times after one ask" % len(problems), m)
+            if not self.focus_in_answer_box():
+                self.fail(1, "after the ask the focus is not in the answer box", m)
+            x, word, y = int(found.group(1)), found.group(2), int(found.group(3))
+            answer = compute(x, word, y)
+
+            if not typed_letters:
+                # 6: a non-number is refused with a spoken message box; Enter closes it.
+                typed_letters = True
+                for key in "ab":
+                    self.press(key)
+                m = self.press("Return")
+                self.hear("the message box for a non-number", NOT_A_NUMBER, m)
+                self.settle()
+                m = self.press("Return")
+                self.settle()
+                for _ in "ab":
+                    self.press("BackSpace")
+                self.settle()
+
+            give = answer + 1 if wrong == 0 and correct == 3 else answer
+            for digit in str(give):
+                self.press(digit)
+            m = self.press("Return")
+            if give != answer:
+                wrong += 1
+                # 2: what the feedback line now shows, and the count that changed.
+                line = self.hear("the feedback on a wrong answer", WRONG, m)
+                got = (int(line.group(1)), OPERATORS[line.group(2).lower()],
+                       int(line.group(3)), int(line.group(4)))
+                if got != (x, OPERATORS[word.lower()], y, answer):
+                    self.fail(2, "the wrong-answer line says %r for %d %s %d = %d" % (
+                        line.group(0), x, word, y, answer), m)
+                self.expect_count(WRONG_COUNT, wrong, "Złych", m)
+            else:
+                correct += 1
+                self.hear("the praise for a correct answer", PRAISE, m)
+                self.expect_count(CORRECT_COUNT, correct, "Dobrych", m)
+            if correct == 10:
+                # 3: the end of the game and its grade.
+                self.hear("the end of the game and its grade", GRADE, m)
+            self.settle()
+        self.finale()
+
+    def expect_count(self, pattern, value, name, mark):
+        def count_said(text):
+            return any(int(g) == value for g in pattern.findall(text))
+        try:
+            self.hear("%s: %d" % (name, value), count_said, mark)
+        except Stop:
+            self.fail(2, "the changed count %s: %d was not spoken" % (name, value), mark)
+
+    def focus_in_answer_box(self):
+        self.log.poll()
+        focus = [e.text for e in self.log.entries if e.kind == "focus"]
+        return bool(focus) and re.match(r"\[(text|entry|password text) \|", focus[-1])
+
+    def help_and_about(self):
+        # 4: help reads its whole text; About its name, version and author.
+        m = self.choose("gra", 1, ["informacje", "pomoc"], "pomoc")
+        help_text = source_help_text()
+        try:
+            self.hear("the whole help text", lambda t: contains_words(self.joined(m), help_text), m)
+        except Stop:
+            self.fail(4, "the help text was not read whole", m)
+        self.settle()
+        m = self.press("Return")  # "zamknij", the only control of help, has the focus
+        self.hear("the drill window again", lambda t: "dodawanie" in t.lower(), m)
+        self.settle()
+
+        m = self.choose("gra", 1, ["informacje", "pomoc"], "informacje")
+        texts = {"its name": "rachuśki", "its version": "Wersja " + source_version(),
+                 "its author": source_author()}
+        missing = lambda: [w for w, t in texts.items() if not contains_words(self.joined(m), t)]
+        try:
+            self.hear("About's texts", lambda t: not missing(), m)
+        except Stop:
+            for what in missing():
+                self.fail(4, "About did not say %s (%s)" % (what, texts[what]), m)
+        self.settle()
+        m = self.press("Return")  # OK, the default button
+        self.hear("the drill window again", lambda t: "dodawanie" in t.lower(), m)
+        self.settle()
+
+    def finale(self):
+        """7: while the child does nothing, the blinking finale says nothing and keeps the focus."""
+        mark = self.log.mark()
+        start = time.monotonic()
+        # Several ticks of the finale's timer as Orca saw them (the blinking controls' events),
+        # and at least a few seconds, whichever is later; not more than the cap.
+        while time.monotonic() - start < QUIET_CAP:
+            self.log.poll()
+            events = [e for e in self.log.entries[mark:] if e.kind == "event"]
+            if len(events) >= 12 and time.monotonic() - start >= 3.0:
+                break
+            time.sleep(0.2)
+        self.log.poll()
+        events = self.log.since(mark, "event")
+        said = self.log.said(mark)
+        moved = self.log.since(mark, "focus")
+        self.finale_events = len(events)
+        self.finale_seconds = time.monotonic() - start
+        if said:
+            self.fail(7, "spoken during the finale with no key pressed: %s" % " | ".join(said), mark)
+        if moved:
+            self.fail(3, "the focus moved during the finale: %s" % ", ".join(e.text for e in moved),
+                      mark)
+
+    # -- over the whole game --
+
+    def check_whole(self):
+        segments = []  # what Orca said after each key, up to the next one
+        current = ("start", [])
+        for e in self.log.entries:
+            if e.kind == "key":
+                segments.append(current)
+                current = (e.text, [])
+            elif e.kind == "speech" and not e.echo:
+                current[1].append(e.text)
+        segments.append(current)
+        for key, said in segments:
+            seen = set()
+            for text in said:
+                norm = " ".join(words(text))
+                if norm and norm in seen:
+                    self.failures.append("point 7: spoken twice after the key %s: %r\n"
+                                         "      Orca said then: %s" % (key, text, " | ".join(said)))
+                seen.add(norm)
+        for e in self.log.entries:
+            if e.kind == "speech" and not e.echo:
+                english = sorted(set(words(e.text)) & ENGLISH)
+                if english:
+                    self.failures.append("point 7: not Polish (%s): %r" % (", ".join(english),
+                                                                             e.text))
+
+    def transcript(self):
+        lines = []
+        for e in self.log.entries:
+            if e.kind == "key":
+                lines.append("  [%s]" % e.text)
+            elif e.kind == "speech":
+                if e.echo:
+                    continue
+                lines.append("      %s" % e.text.replace("\n", " / "))
+        return "\n".join(lines)
+
+
+# --- texts the program shows, from its source ------------------------------------------------
+
+def source_help_text():
+    code = (SOURCE / "info" / "helpscreen.cpp").read_text(encoding="utf-8")
+    body = re.search(r"QString HelpScreen::helpText\(\)\s*\{(.*?)\n\}", code, re.DOTALL)
+    if not body:
+        raise Stop("no HelpScreen::helpText() in info/helpscreen.cpp")
+    parts = re.findall(r'"((?:[^"\\]|\\.)*)"', body.group(1))
+    return "".join(parts).replace('\\"', '"').replace("\\n", "\n")
+
+
+def source_version():
+    m = re.search(r"project\(rachuski VERSION (\d+\.\d+\.\d+)",
+                  (SOURCE / "CMakeLists.txt").read_text(encoding="utf-8"))
+    if not m:
+        raise Stop("no project version in CMakeLists.txt")
+    return m.group(1)
+
+
+def source_author():
+    m = re.search(r'"(Autor: [^"]+)"', (SOURCE / "info" / "aboutbox.cpp").read_text(encoding="utf-8"))
+    if not m:
+        raise Stop('no "Autor: ..." in info/aboutbox.cpp')
+    return m.group(1)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("program", type=Path)
+    parser.add_argument("--work", type=Path, help="folder for the logs (default: a new one in /tmp)")
+    args = parser.parse_args()
+    program = args.program.resolve()
+    if not os.access(program, os.X_OK):
+        print("play_by_ear: no program at %s" % program, file=sys.stderr)
+        return 1
+    work = args.work or Path(tempfile.mkdtemp(prefix="rachuski-screenreader."))
+    if work.exists():
+        shutil.rmtree(work)
+    work.mkdir(parents=True)
+    work = work.resolve()
+
+    def stop_on_signal(signum, frame):
+        raise Stop("stopped by signal %d" % signum)
+
+    # A timeout around the test still takes the private desktop down.
+    signal.signal(signal.SIGTERM, stop_on_signal)
+    signal.signal(signal.SIGINT, stop_on_signal)
+    started = time.monotonic()
+    desktop = Desktop(work)
+    log = OrcaLog(desktop.orca_log)
+    player = Player(desktop, log)
+    stopped = None
+    try:
+        desktop.up()
+        player.play(program)
+    except Stop as stop:
+        stopped = str(stop)
+    except subprocess.CalledProcessError as error:
+        stopped = "a command failed: %s" % error
+    finally:
+        desktop.down()
+    log.poll()
+    if stopped is None:
+        player.check_whole()
+
+    print("What Orca said (keys pressed in brackets; Orca's echo of them left out):")
+    print(player.transcript() or "  (nothing)")
+    print()
+    print("Orca's debug log: %s; the other programs' output: %s" % (desktop.orca_log,
+                                                                    work / "logs"))
+    if hasattr(player, "finale_events"):
+        print("Finale watched for %.1f s, %d events from the program seen by Orca." % (
+            player.finale_seconds, player.finale_events))
+    print("Played in %.0f s." % (time.monotonic() - started))
+    if stopped:
+        print("\nFAILED: the game could not go on: %s" % stopped, file=sys.stderr)
+        tail = [e for e in log.entries if e.kind in ("key", "speech")][-40:]
+        print("Last of what Orca logged:", file=sys.stderr)
+        for e in tail:
+            print("  %s %s" % ("key" if e.kind == "key" else "said", e.text), file=sys.stderr)
+    for failure in player.failures:
+        print("FAILED " + failure, file=sys.stderr)
+    if stopped or player.failures:
+        return 1
+    print("Every check held: played by ear to the grade.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
