@@ -36,9 +36,17 @@ LAUNCHER = HERE / "orca_launcher.py"
 
 # How long one expected utterance may take to come. Generous: two cores shared with compilers.
 SPEECH_DEADLINE = float(os.environ.get("RACHUSKI_SPEECH_DEADLINE", "90"))
-# Orca's log standing still this long means it has presented what it had.
+# What one key brings has all been presented when Orca has said nothing new for SILENT seconds
+# and its log has stood still for QUIET seconds (or, while the finale's timer keeps Orca busy,
+# BUSY seconds have passed).
+SILENT = 1.5
 QUIET = 1.0
-QUIET_CAP = 15.0
+BUSY = 5.0
+# The finale is watched for FINALE_EVENTS events of the blinking controls as Orca saw them, and
+# for FINALE_SECONDS at least; FINALE_CAP seconds at most.
+FINALE_EVENTS = 12
+FINALE_SECONDS = 4.0
+FINALE_CAP = 30.0
 
 OPERATORS = {"plus": "+", "minus": "-", "razy": "*", "podzielić przez": ":"}
 PROBLEM = re.compile(r"(\d+)\s+(plus|minus|razy|podzielić przez)\s+(\d+)", re.IGNORECASE)
@@ -119,7 +127,7 @@ class OrcaLog:
         self._rest = b""
         self._pending = None  # an utterance whose text goes on over the next lines
         self._in_key = False
-        self.last_growth = time.monotonic()
+        self.last_growth = self.last_said = time.monotonic()
 
     def poll(self):
         try:
@@ -144,6 +152,7 @@ class OrcaLog:
         when, echo = self._pending[1], self._pending[2]
         self._pending = None
         self.entries.append(Entry("speech", spoken, when, echo))
+        self.last_said = time.monotonic()
 
     def _line(self, line):
         if self._pending is not None:
@@ -175,6 +184,7 @@ class OrcaLog:
         m = self.FOCUS.match(message)
         if m:
             self.entries.append(Entry("focus", m.group(1), when))
+            self.last_said = time.monotonic()
             return
         m = self.EVENT.match(message)
         if m:
@@ -402,11 +412,16 @@ class Player:
             raise Stop("%s\n      Orca said since: %s" % (stop, " | ".join(said) or "(nothing)"))
 
     def settle(self):
-        """Waits until Orca's log stands still: what one key brought has all been presented."""
-        end = time.monotonic() + QUIET_CAP
-        while time.monotonic() < end:
+        """Waits until what one key brought has all been presented."""
+        start = time.monotonic()
+        while True:
             self.log.poll()
-            if time.monotonic() - self.log.last_growth >= QUIET:
+            now = time.monotonic()
+            if now - self.log.last_said >= SILENT and (
+                    now - self.log.last_growth >= QUIET or now - start >= BUSY):
+                return
+            # Speech that never ends is for the checks to report, not to wait out.
+            if now - start >= FINALE_CAP:
                 return
             time.sleep(0.1)
 
@@ -424,12 +439,15 @@ class Player:
         for _ in range(rights):
             self.press("Right")
             self.settle()
+        def named(text):
+            # The item's name first; Orca may add its role or position after it.
+            return next((i for i in items if words(text)[:len(words(i))] == words(i)), None)
+
         for _ in range(len(items) + 1):
             mark = self.press("Down")
-            heard = self.hear("Orca to name a menu item (%s)" % ", ".join(items),
-                              lambda t: t.strip(" .").lower() in items, mark)
+            heard = self.hear("Orca to name a menu item (%s)" % ", ".join(items), named, mark)
             self.settle()
-            if heard.strip(" .").lower() == item:
+            if named(heard) == item:
                 return self.press("Return")
         raise Stop("the menu item %s was never named" % item)
 
@@ -499,11 +517,12 @@ class Player:
                 self.expect_count(WRONG_COUNT, wrong, "Złych", m)
             else:
                 correct += 1
-                self.hear("the praise for a correct answer", PRAISE, m)
+                if correct < 10:
+                    self.hear("the praise for a correct answer", PRAISE, m)
+                else:
+                    # 3: the feedback line now shows the grade: the end of the game and it.
+                    self.hear("the end of the game and its grade", GRADE, m)
                 self.expect_count(CORRECT_COUNT, correct, "Dobrych", m)
-            if correct == 10:
-                # 3: the end of the game and its grade.
-                self.hear("the end of the game and its grade", GRADE, m)
             self.settle()
         self.finale()
 
@@ -553,10 +572,10 @@ class Player:
         start = time.monotonic()
         # Several ticks of the finale's timer as Orca saw them (the blinking controls' events),
         # and at least a few seconds, whichever is later; not more than the cap.
-        while time.monotonic() - start < QUIET_CAP:
+        while time.monotonic() - start < FINALE_CAP:
             self.log.poll()
-            events = [e for e in self.log.entries[mark:] if e.kind == "event"]
-            if len(events) >= 12 and time.monotonic() - start >= 3.0:
+            events = self.log.since(mark, "event")
+            if len(events) >= FINALE_EVENTS and time.monotonic() - start >= FINALE_SECONDS:
                 break
             time.sleep(0.2)
         self.log.poll()
@@ -587,7 +606,11 @@ class Player:
             seen = set()
             for text in said:
                 norm = " ".join(words(text))
-                if norm and norm in seen:
+                # Orca's echo of a character typed or deleted may come after the next key;
+                # a digit typed twice is two events.
+                if len(norm) <= 1:
+                    continue
+                if norm in seen:
                     self.failures.append("point 7: spoken twice after the key %s: %r\n"
                                          "      Orca said then: %s" % (key, text, " | ".join(said)))
                 seen.add(norm)
@@ -670,8 +693,10 @@ def main():
     except subprocess.CalledProcessError as error:
         stopped = "a command failed: %s" % error
     finally:
+        # What Orca says while it is stopped is no part of the game.
+        log.poll()
+        log.poll = lambda: None
         desktop.down()
-    log.poll()
     if stopped is None:
         player.check_whole()
 
