@@ -7,6 +7,7 @@
 #include "tests/support/screennames.h"
 #include "tests/support/screenfixture.h"
 #include "info/aboutbox.h"
+#include "info/helpscreen.h"
 #include "menu/startscreen.h"
 #include "tests/support/quietplatform.h"
 
@@ -385,7 +386,8 @@ void TestAccessibility::namesAndDescriptions_data()
     QTest::newRow("start: window")
         << start << ""
         << "rachuśki na liczbach naturalnych"
-        << "Menu główne programu rachuśki: wybierz jeden z czterech tematów ćwiczeń";
+        << "Menu główne programu rachuśki. Aby wybrać temat, naciśnij F10, strzałką w prawo "
+           "przejdź do menu wybierz, strzałkami w dół wybierz temat i naciśnij Enter.";
     QTest::newRow("start: title") << start << "Label3"
                                   << ""
                                   << "Tytuł programu";
@@ -441,7 +443,7 @@ void TestAccessibility::namesAndDescriptions_data()
 
     QTest::newRow("pomoc: window") << QString(screenames::kHelp) << ""
                                    << "opis programu"
-                                   << "Pomoc programu rachuśki";
+                                   << HelpScreen::helpText();
     QTest::newRow("pomoc: text") << QString(screenames::kHelp) << "Label1"
                                  << ""
                                  << "Opis programu i jego obsługi";
@@ -452,7 +454,7 @@ void TestAccessibility::namesAndDescriptions_data()
     const QString about = screenames::kAbout;
     QTest::newRow("about: window") << about << ""
                                    << "informacje rachuśki"
-                                   << "Informacje o programie rachuśki";
+                                   << "Informacje o programie: rachuśki, Wersja 1.0.0, Autor: Zyrkwa Ombelia";
     QTest::newRow("about: OK") << about << "cmdOK"
                                << "OK"
                                << "Zamyka informacje o programie";

@@ -342,28 +342,34 @@ void TestDrillScreen::finaleAndNewGame()
     QVERIFY(s->Label9->isHidden());
     QCOMPARE(s->Timer1->interval(), 500);
 
-    // "KONIEC" and the even slots take turns; the odd slots never blink.
+    // "KONIEC" and the even slots take turns; the odd slots never blink. A slot blinks by
+    // drawing blank, never by hiding, so the focus stays where the end of the game left it.
+    auto drawn = [](const PictureBox* slot) { return slot->isVisible() && !slot->isBlank(); };
+    QWidget* focus = s->focusWidget();
     for (int tick = 1; tick <= 3; ++tick) {
         s->Timer1_Timer();
         const bool odd = tick % 2 == 1;
         QCOMPARE(s->Label9->isVisible(), odd);
-        for (int n = 0; n < kSlotCount; ++n)
-            QCOMPARE(s->Picture2[n]->isVisible(), n % 2 == 1 || !odd);
+        for (int n = 0; n < kSlotCount; ++n) {
+            QCOMPARE(drawn(s->Picture2[n]), n % 2 == 1 || !odd);
+            QVERIFY(s->Picture2[n]->isVisible());
+        }
+        QCOMPARE(s->focusWidget(), focus);
     }
     // The real timer does the same on its own.
     const bool shown = s->Label9->isVisible();
     QTRY_VERIFY_WITH_TIMEOUT(s->Label9->isVisible() != shown, 2000);
-    QCOMPARE(s->Picture2[0]->isVisible(), shown);
+    QCOMPARE(drawn(s->Picture2[0]), shown);
 
-    // Stop with the even slots hidden: "nowa" must bring them back.
-    if (s->Picture2[0]->isVisible())
+    // Stop with the even slots blank: "nowa" must bring them back.
+    if (drawn(s->Picture2[0]))
         s->Timer1_Timer();
-    QVERIFY(s->Picture2[0]->isHidden());
+    QVERIFY(s->Picture2[0]->isBlank());
     s->nowa->trigger();
     QVERIFY(!s->Timer1->isActive());
     QVERIFY(s->Label9->isHidden());
     for (PictureBox* slot : s->Picture2) {
-        QVERIFY(slot->isVisible());
+        QVERIFY(drawn(slot));
         QVERIFY(slot->picture().isNull());
     }
     for (QWidget* w :
