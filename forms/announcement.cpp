@@ -3,6 +3,8 @@
 
 #include "forms/accessibleroles.h"
 
+#include <QAccessible>
+
 Notice::Notice(const QString& text, QWidget* parent) : QWidget(parent)
 {
     accessibleroles::install();
@@ -22,6 +24,12 @@ void Announcement::say(const QString& text)
     delete m_notice.data();
     m_notice = new Notice(text, m_window);
     m_notice->show();
+#ifdef Q_OS_WIN
+    // Windows readers take a line from UI Automation's notification event, which Qt 6.4
+    // raises for a value change that carries text (on Linux it would only log a warning).
+    QAccessibleValueChangeEvent event(m_notice, text);
+    QAccessible::updateAccessibility(&event);
+#endif
 }
 
 QString Announcement::last() const
