@@ -31,8 +31,3 @@ void Announcement::say(const QString& text)
     QAccessible::updateAccessibility(&event);
 #endif
 }
-
-QString Announcement::last() const
-{
-    return m_notice ? m_notice->accessibleName() : QString();
-}

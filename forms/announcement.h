@@ -2,7 +2,8 @@
 // Says a line through a screen reader without moving the focus or changing the screen.
 // Qt 6.4 has no announcement event (it comes with 6.8), so the line comes as what screen
 // readers already present wherever the focus is: a notification that appears. Orca speaks
-// it with its role name and keeps it as its last notification, which the user can hear again.
+// it with its role name and keeps it as its last notification, which the user can hear again;
+// on Windows the same line goes out as UI Automation's notification event.
 #pragma once
 
 #include <QPointer>
@@ -25,8 +26,6 @@ public:
     // Presents `text` once: a new notice that appears, in place of the one before. Nothing
     // for empty text.
     void say(const QString& text);
-    // The line last said, empty before the first.
-    QString last() const;
 
 private:
     QWidget* m_window;
