@@ -71,10 +71,13 @@ private:
         }
         const QString before = m_kept.left(head);
         const QString after = m_kept.right(tail);
-        // Longest first: a paste keeps as much of its start as fits.
+        // Longest first: a paste keeps as much of its start as fits. Joined to the kept text,
+        // the put part can lose at most one character at either end, so a part longer than the
+        // box by more than two can never fit: a huge paste costs no more than a short one.
         QList<qsizetype> ends;
         QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, put);
-        for (qsizetype b = finder.toNextBoundary(); b > 0; b = finder.toNextBoundary())
+        for (qsizetype b = finder.toNextBoundary(); b > 0 && ends.size() < m_characters + 2;
+             b = finder.toNextBoundary())
             ends.prepend(b);
         ends.append(0);
         for (qsizetype end : std::as_const(ends)) {

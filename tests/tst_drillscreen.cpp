@@ -298,6 +298,9 @@ void TestDrillScreen::answerBoxKeepsWholeCharacters_data()
     QTest::newRow("typed, then pasted") << smile << -1 << "paste" << smile << smile + smile;
     QTest::newRow("lone half left out") << "" << -1 << "paste" << QString(QChar(0xD83D)) + "5"
                                         << "5";
+    QTest::newRow("a huge paste keeps its start") << "" << -1 << "paste"
+                                                  << "12" + QString(30000, QLatin1Char('7'))
+                                                  << "127";
     QTest::newRow("full box refuses a key at its start") << "512" << 0 << "key" << "8" << "512";
     QTest::newRow("full box refuses a key in its middle") << "912" << 2 << "key" << "7"
                                                           << "912";
