@@ -8,7 +8,14 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    // The program reads nothing from its command line, and neither may Qt: its own options
+    // (-stylesheet FILE, -platform, -style, ...) would change what a child sees. Qt gets the
+    // program's name alone; the environment (QT_QPA_PLATFORM, QT_SCALE_FACTOR, ...) still
+    // applies. QApplication keeps a reference to the count, so both live as long as it.
+    char fallbackName[] = "rachuski";
+    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    int qtArgc = 1;
+    QApplication app(qtArgc, qtArgv);
     appinfo::install();
     // The screens decide when the program ends: help and About count as windows too.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -2,7 +2,7 @@
 #include "drill/drillscreen.h"
 
 #include "assets/artwork.h"
-#include "forms/accessibletexts.h"
+#include "forms/announcement.h"
 #include "forms/controls.h"
 #include "forms/label.h"
 #include "forms/messagebox.h"
@@ -11,6 +11,7 @@
 #include "rules/grading.h"
 #include "rules/numbertext.h"
 #include "rules/randomsource.h"
+#include "rules/spoken.h"
 
 #include <QAction>
 #include <QIcon>
@@ -65,44 +66,63 @@ const Binding& binding(DrillControl control)
     return kBindings[std::size_t(control)];
 }
 
-// What a screen reader says of a drill screen; the topic names its sign and pictures.
-// clang-format off
-QList<accessibletexts::Row> accessibleRows(const TopicDescription& topic)
+// What a screen reader says a control of a drill screen is for; the topic names its sign and
+// pictures. Controls that show no text are also named here.
+QString descriptionOf(DrillControl control, const TopicDescription& topic)
 {
-    const QString picture = QStringLiteral("Obrazek: ");
-    QList<accessibletexts::Row> rows = {
-        {{}, {}, QStringLiteral("Ćwiczenie programu rachuśki")},
-        {QStringLiteral("Label1"), {}, QStringLiteral("Pierwsza liczba działania")},
-        {QStringLiteral("Label6"), {}, QStringLiteral("Znak działania: ") + topic.signName},
-        {QStringLiteral("Label2"), {}, QStringLiteral("Druga liczba działania")},
-        {QStringLiteral("Label7"), {}, QStringLiteral("Znak równości")},
-        {QStringLiteral("Label3"), {},
-         QStringLiteral("Ocena odpowiedzi, a na końcu gry ocena szkolna")},
-        {QStringLiteral("Label8"), {}, QStringLiteral("Nagłówek liczby odpowiedzi")},
-        {QStringLiteral("Label4"), {}, QStringLiteral("Liczba dobrych odpowiedzi")},
-        {QStringLiteral("Label5"), {}, QStringLiteral("Liczba złych odpowiedzi")},
-        {QStringLiteral("Label9"), {},
-         QStringLiteral("Koniec gry: kliknięcie zamyka program")},
-        {QStringLiteral("Text1"), QStringLiteral("Wynik"),
-         QStringLiteral("Wpisz wynik działania i naciśnij Enter")},
-        {QStringLiteral("Command1"), {}, QStringLiteral("Pokazuje nowe działanie")},
-        {QStringLiteral("Command2"), {}, QStringLiteral("Sprawdza wpisany wynik")},
-        {QStringLiteral("Picture2"), QStringLiteral("Miejsce na nagrodę %1: puste"),
-         QStringLiteral("Za każdą dobrą odpowiedź kolejne miejsce dostaje nagrodę"),
-         QStringLiteral("Miejsce na nagrodę %1: ") + topic.rewardName},
-        {QStringLiteral("Picture1"), QStringLiteral("Nagroda: ") + topic.rewardName},
-        {QStringLiteral("Picture3"), QStringLiteral("Puste miejsce na nagrodę")},
-    };
-    if (!topic.decorationName.isEmpty())
-        rows.append({QStringLiteral("Picture4"), picture + topic.decorationName});
-    return rows;
+    switch (control) {
+    case C::Label1:
+        return QStringLiteral("Pierwsza liczba działania");
+    case C::Label2:
+        return QStringLiteral("Druga liczba działania");
+    case C::Label3:
+        return QStringLiteral("Ocena odpowiedzi, a na końcu gry ocena szkolna");
+    case C::Label4:
+        return QStringLiteral("Liczba dobrych odpowiedzi");
+    case C::Label5:
+        return QStringLiteral("Liczba złych odpowiedzi");
+    case C::Label6:
+        return QStringLiteral("Znak działania: ") + spoken::operatorWord(topic.operation);
+    case C::Label7:
+        return QStringLiteral("Znak równości");
+    case C::Label8:
+        return QStringLiteral("Nagłówek liczby odpowiedzi");
+    case C::Label9:
+        return QStringLiteral("Koniec gry: kliknięcie zamyka program");
+    case C::Text1:
+        return QStringLiteral("Wpisz wynik działania i naciśnij Enter");
+    case C::Command1:
+        return QStringLiteral("Pokazuje nowe działanie");
+    case C::Command2:
+        return QStringLiteral("Sprawdza wpisany wynik");
+    case C::Slots:
+        return QStringLiteral("Za każdą dobrą odpowiedź kolejne miejsce dostaje nagrodę");
+    case C::Picture1:
+    case C::Picture3:
+    case C::Picture4:
+        break;
+    }
+    return {};
 }
-// clang-format on
+
+QString pictureName(DrillControl control, const TopicDescription& topic)
+{
+    switch (control) {
+    case C::Picture1:
+        return QStringLiteral("Nagroda: ") + topic.rewardName;
+    case C::Picture3:
+        return QStringLiteral("Puste miejsce na nagrodę");
+    case C::Picture4:
+        return QStringLiteral("Obrazek: ") + topic.decorationName;
+    default:
+        return {};
+    }
+}
 
 }  // namespace
 
 DrillScreen::DrillScreen(const TopicDescription& topic, QWidget* parent)
-    : Form(topic.name, parent), m_topic(topic), m_game(topic.operation)
+    : Form(topic.name, parent), m_topic(topic), m_game(topic.operation), m_announcement(this)
 {
     setWindowTitle(m_topic.caption);
     setWindowIcon(QIcon(artwork::picture(m_topic.icon)));
@@ -135,7 +155,7 @@ DrillScreen::DrillScreen(const TopicDescription& topic, QWidget* parent)
     }
     setTabOrderList(order);
     setDefaultButton(Command1);
-    accessibletexts::apply(this, accessibleRows(m_topic));
+    setAccessibleDescription(QStringLiteral("Ćwiczenie programu rachuśki"));
 
     setBorder(m_topic.border);
     setClientSize(m_topic.clientWidth, m_topic.clientHeight);
@@ -187,16 +207,23 @@ void DrillScreen::buildControls()
         look.text = row.text;
         look.font = row.font;
         look.alignment = row.alignment;
-        member<Label>(row.control) =
+        Label* label =
             new Label(controlName(row.control), caption(row.control), row.place, look, client());
+        label->setAccessibleDescription(descriptionOf(row.control, m_topic));
+        member<Label>(row.control) = label;
     }
     const TextBoxRow& box = m_topic.answerBox;
-    member<QLineEdit>(DrillControl::Text1) =
-        makeTextBox(controlName(DrillControl::Text1), box.place, box.font, box.alignment,
-                    kAnswerLength, client());
-    for (const ButtonRow& row : std::as_const(m_topic.buttons))
-        member<QPushButton>(row.control) = makeButton(
-            controlName(row.control), caption(row.control), row.place, row.font, client());
+    QLineEdit* text = makeTextBox(controlName(DrillControl::Text1), box.place, box.font,
+                                  box.alignment, kAnswerLength, client());
+    text->setAccessibleName(QStringLiteral("Wynik"));
+    text->setAccessibleDescription(descriptionOf(DrillControl::Text1, m_topic));
+    member<QLineEdit>(DrillControl::Text1) = text;
+    for (const ButtonRow& row : std::as_const(m_topic.buttons)) {
+        QPushButton* button = makeButton(controlName(row.control), caption(row.control), row.place,
+                                         row.font, client());
+        button->setAccessibleDescription(descriptionOf(row.control, m_topic));
+        member<QPushButton>(row.control) = button;
+    }
 
     const SlotRow& s = m_topic.progressRow;
     for (int n = 0; n < kSlotCount; ++n) {
@@ -204,6 +231,10 @@ void DrillScreen::buildControls()
         slot->setGeometry(
             design::TwipsRect{s.left + s.step * n, s.top, s.width, s.height}.toPixels());
         slot->setBackColour(QColor(s.back));
+        slot->setAccessibleNames(
+            QStringLiteral("Miejsce na nagrodę %1: puste").arg(n + 1),
+            QStringLiteral("Miejsce na nagrodę %1: %2").arg(n + 1).arg(m_topic.rewardName));
+        slot->setAccessibleDescription(descriptionOf(DrillControl::Slots, m_topic));
         Picture2[std::size_t(n)] = slot;
     }
     for (const PictureRow& row : std::as_const(m_topic.pictures)) {
@@ -216,6 +247,8 @@ void DrillScreen::buildControls()
             const QString file = artwork::picture(row.picture);
             box->setPicture(row.iconImage ? pictures::loadIconImage(file) : pictures::load(file));
         }
+        const QString name = pictureName(row.control, m_topic);
+        box->setAccessibleNames(name, name);
         member<PictureBox>(row.control) = box;
     }
 }
@@ -253,6 +286,8 @@ void DrillScreen::Command1_Click()
     // all the same, so the next keys are the answer.
     if (focusWidget() != Text1)
         Text1->setFocus(Qt::OtherFocusReason);
+    // Last, after any move of the focus, which a reader presents first.
+    m_announcement.say(spoken::problem(m_topic.operation, state()));
 }
 
 void DrillScreen::Command2_Click()
@@ -281,6 +316,8 @@ void DrillScreen::Command2_Click()
     Command1->setEnabled(true);
     setDefaultButton(Command1);
     Command2->setEnabled(false);
+    // Last, after any move of the focus, which a reader presents first.
+    m_announcement.say(spoken::outcome(m_topic.operation, state(), outcome));
 }
 
 void DrillScreen::FinishGame(const QString& grade)
@@ -295,8 +332,9 @@ void DrillScreen::FinishGame(const QString& grade)
 void DrillScreen::Timer1_Timer()
 {
     Label9->setVisible(Label9->isHidden());
+    // The slots blink by drawing blank, not by hiding, so that the focus stays where it is.
     for (int n = 0; n < kSlotCount; n += 2)
-        Picture2[std::size_t(n)]->setVisible(Picture2[std::size_t(n)]->isHidden());
+        Picture2[std::size_t(n)]->setBlank(!Picture2[std::size_t(n)]->isBlank());
 }
 
 void DrillScreen::ResetGame()
@@ -307,7 +345,7 @@ void DrillScreen::ResetGame()
                                                       Command1, Command2})
         w->show();
     for (PictureBox* slot : Picture2)
-        slot->show();
+        slot->setBlank(false);
     for (Label* label : {Label1, Label2, Label3, Label4, Label5})
         label->clear();
     Label9->hide();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rules/drillgame.h"
+#include "forms/announcement.h"
 #include "forms/form.h"
 #include "drill/topics.h"
 
@@ -52,13 +53,13 @@ public:
     PictureBox* Picture4 = nullptr;  // decoration; nullptr where the topic has none
     QTimer* Timer1 = nullptr;        // blink timer of the finale
 
-    QMenu* gra;
-    QAction* powrot;
-    QAction* nowa;
-    QAction* zak;
-    QMenu* program;
-    QAction* inf;
-    QAction* pom;
+    QMenu* gra = nullptr;
+    QAction* powrot = nullptr;
+    QAction* nowa = nullptr;
+    QAction* zak = nullptr;
+    QMenu* program = nullptr;
+    QAction* inf = nullptr;
+    QAction* pom = nullptr;
 
 public slots:
     void Command1_Click();
@@ -93,4 +94,6 @@ private:
 
     TopicDescription m_topic;
     DrillGame m_game;
+    // What the screen says to a reader beyond what it shows: problem, verdict, grade.
+    Announcement m_announcement;
 };

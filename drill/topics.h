@@ -106,8 +106,7 @@ struct TopicDescription
     SlotRow progressRow;
     QList<PictureRow> pictures;  // Picture1, Picture3 and, where present, Picture4
     QList<DrillControl> tabOrder;
-    // What a screen reader says of the sign and the pictures.
-    QString signName;        // the operation sign read out: "plus", "razy"…
+    // What a screen reader says of the pictures.
     QString rewardName;      // the reward picture
     QString decorationName = {};  // Picture4; empty where the topic has none
 };

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/accessibleroles.h"
 
+#include "forms/announcement.h"
+#include "forms/form.h"
+#include "forms/picturebox.h"
+
 #include <QAccessibleWidget>
-#include <QWidget>
 
 namespace accessibleroles {
 
@@ -22,16 +25,15 @@ public:
     }
 };
 
-// Matched by class name, so that this file needs neither class.
-QAccessibleInterface* roleFactory(const QString& className, QObject* object)
+// Qt asks once for each class of the object's ancestry, most derived first.
+QAccessibleInterface* roleFactory(const QString&, QObject* object)
 {
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String("Form"))
-        return new WindowInterface(widget);
-    if (className == QLatin1String("PictureBox"))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (auto* window = qobject_cast<Form*>(object))
+        return new WindowInterface(window);
+    if (auto* box = qobject_cast<PictureBox*>(object))
+        return new QAccessibleWidget(box, QAccessible::Graphic);
+    if (auto* notice = qobject_cast<Notice*>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
     return nullptr;
 }
 

@@ -3,7 +3,10 @@
 
 #include "forms/form.h"
 
+#include <QTextBoundaryFinder>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,18 +25,71 @@ public:
     {
         if (input != m_kept) {
             const auto* form = qobject_cast<const Form*>(m_box->window());
-            if (form && !form->mayAct(m_box))
+            if (form && !form->mayAct(m_box)) {
                 input = m_kept;
-            else
-                input = wholeCharacters(input, m_characters);
+            } else {
+                const qsizetype end = fit(input);
+                pos = int(end);
+            }
         }
-        pos = std::min(pos, int(input.size()));
+        pos = std::clamp(pos, 0, int(input.size()));
         return Acceptable;
     }
 
     int characters() const { return m_characters; }
 
 private:
+    // Turns `input` into the kept text with what was put in its place cut to what fits: whole
+    // characters from its start, none once the box is full. Returns where the cut part ends.
+    qsizetype fit(QString& input) const
+    {
+        // What changed lies between the part both texts start with and the part both end with;
+        // neither part splits a surrogate pair.
+        const qsizetype shorter = std::min(input.size(), m_kept.size());
+        qsizetype head = 0;
+        while (head < shorter && input[head] == m_kept[head])
+            ++head;
+        if (head > 0 && input[head - 1].isHighSurrogate())
+            --head;
+        qsizetype tail = 0;
+        while (tail < shorter - head &&
+               input[input.size() - 1 - tail] == m_kept[m_kept.size() - 1 - tail])
+            ++tail;
+        if (tail > 0 && input[input.size() - tail].isLowSurrogate())
+            --tail;
+        // Halves of characters that lost their other half are no characters at all.
+        const QStringView changed = QStringView(input).mid(head, input.size() - head - tail);
+        QString put;
+        for (qsizetype n = 0; n < changed.size(); ++n) {
+            if (changed[n].isHighSurrogate() && n + 1 < changed.size() &&
+                changed[n + 1].isLowSurrogate()) {
+                put += changed.mid(n, 2);
+                ++n;
+            } else if (!changed[n].isSurrogate()) {
+                put += changed[n];
+            }
+        }
+        const QString before = m_kept.left(head);
+        const QString after = m_kept.right(tail);
+        // Longest first: a paste keeps as much of its start as fits. Joined to the kept text,
+        // the put part can lose at most one character at either end, so a part longer than the
+        // box by more than two can never fit: a huge paste costs no more than a short one.
+        QList<qsizetype> ends;
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, put);
+        for (qsizetype b = finder.toNextBoundary(); b > 0 && ends.size() < m_characters + 2;
+             b = finder.toNextBoundary())
+            ends.prepend(b);
+        ends.append(0);
+        for (qsizetype end : std::as_const(ends)) {
+            QString candidate = before + put.left(end) + after;
+            if (visibleCharacters(candidate) <= m_characters || end == 0) {
+                input = std::move(candidate);
+                return head + end;
+            }
+        }
+        return head;
+    }
+
     QLineEdit* m_box;
     int m_characters;
     QString m_kept;  // the text as it was last accepted
@@ -41,22 +97,13 @@ private:
 
 }  // namespace
 
-QString wholeCharacters(const QString& text, int limit)
+int visibleCharacters(const QString& text)
 {
-    QString kept;
     int count = 0;
-    for (qsizetype n = 0; n < text.size() && count < limit; ++n) {
-        const QChar c = text[n];
-        const bool pair =
-            c.isHighSurrogate() && n + 1 < text.size() && text[n + 1].isLowSurrogate();
-        if (c.isSurrogate() && !pair)
-            continue;
-        const qsizetype units = pair ? 2 : 1;
-        kept += text.mid(n, units);
-        n += units - 1;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    while (finder.toNextBoundary() > 0)
         ++count;
-    }
-    return kept;
+    return count;
 }
 
 QPushButton* makeButton(const QString& name, const QString& caption, const design::TwipsRect& place,
@@ -83,9 +130,8 @@ QLineEdit* makeTextBox(const QString& name, const design::TwipsRect& place,
     box->setGeometry(place.toPixels());
     box->setFont(design::font(font));
     box->setAlignment(alignment | Qt::AlignVCenter);
-    // Qt counts its limit in UTF-16 units and would cut a character in two; room for every
-    // character to take two, and the guard keeps the first whole characters.
-    box->setMaxLength(2 * characters);
+    // Qt's own maximum length counts UTF-16 units and would cut a character in two; the guard
+    // counts what a reader sees instead.
     box->setValidator(new TextBoxGuard(box, characters));
     box->setFrame(true);
     // No context menu: its actions (undo, select all) have no place in a child's drill.

@@ -2,6 +2,7 @@
 #include "forms/form.h"
 
 #include "forms/accessibleroles.h"
+#include "forms/bridgeguard.h"
 #include "forms/picturebox.h"
 
 #include <QAction>
@@ -43,6 +44,7 @@ void ClientArea::paintEvent(QPaintEvent* event)
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window)
 {
     accessibleroles::install();
+    bridgeguard::install();
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);

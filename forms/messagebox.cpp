@@ -27,8 +27,15 @@ void MsgBox(const QString& prompt, QWidget* over)
     QPointer<QMessageBox> box =
         new QMessageBox(QMessageBox::NoIcon, appIdentity().title, prompt, QMessageBox::Ok, over);
     box->setWindowModality(Qt::ApplicationModal);
+    QPointer<QWidget> owner = over ? over->window() : nullptr;
     box->exec();
     delete box.data();
+    // Back to the window the box stood over: a window manager may give the focus to any
+    // window of the program when the box goes (openbox gives it to the first one opened).
+    if (owner && owner->isVisible()) {
+        owner->raise();
+        owner->activateWindow();
+    }
 }
 
 Handler setHandler(Handler h)

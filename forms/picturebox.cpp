@@ -75,8 +75,21 @@ void PictureBox::fitToPicture()
         resize(m_picture.size() + QSize(2 * frameWidth(), 2 * frameWidth()));
 }
 
+void PictureBox::setBlank(bool blank)
+{
+    if (m_blank == blank)
+        return;
+    m_blank = blank;
+    // Not opaque while blank, so that Qt paints what lies beneath in its place.
+    setAttribute(Qt::WA_OpaquePaintEvent, !blank);
+    setAttribute(Qt::WA_TransparentForMouseEvents, blank);
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    if (m_blank)
+        return;
     QPainter p(this);
     if (m_frame == Frame::None) {
         // Two operations; not worth keeping a copy of (the menu picture is a large one).

@@ -33,6 +33,12 @@ public:
     const QImage& picture() const { return m_picture; }
     QRect innerRect() const;
 
+    // A blank box draws nothing and lets the mouse through, so it looks and clicks exactly as
+    // if hidden, but it stays where it is for the keyboard and for screen readers: a box that
+    // blinks by hiding would throw the focus off itself at every blink.
+    void setBlank(bool blank);
+    bool isBlank() const { return m_blank; }
+
     // What a screen reader calls the box: one name while it is empty, another while it holds
     // a picture (a progress slot with or without its reward). Applied on every change.
     void setAccessibleNames(const QString& empty, const QString& holding);
@@ -51,6 +57,7 @@ private:
     QColor m_back = Qt::white;
     Frame m_frame = Frame::Sunken;
     bool m_autoSize = false;
+    bool m_blank = false;
     QImage m_picture;
     QImage m_rendered;  // a framed box as last drawn; redrawn when size or pixel ratio differ
     QString m_nameEmpty;

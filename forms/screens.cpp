@@ -59,6 +59,8 @@ Form* Screens::show(const QString& name)
     form->focusFirstAvailable();
     if (form->placement() == Form::Placement::CentreScreen)
         placement::centreOnScreen(form);
+    else
+        placement::keepOnScreen(form);
     form->show();
     form->raise();
     form->activateWindow();

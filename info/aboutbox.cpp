@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "info/aboutbox.h"
 
-#include "forms/accessibletexts.h"
 #include "forms/appidentity.h"
 #include "forms/controls.h"
 #include "forms/label.h"
@@ -51,23 +50,6 @@ Label* makeLabel(const QString& name, const QString& caption, const TwipsRect& p
     return new Label(name, caption, place, look, parent);
 }
 
-// What a screen reader says of the About box. The buttons are named by their captions, which
-// are not Polish; their descriptions say in Polish what they do.
-// clang-format off
-QList<accessibletexts::Row> accessibleRows()
-{
-    return {
-        {{}, {}, QStringLiteral("Informacje o programie rachuśki")},
-        {QStringLiteral("picIcon"), QStringLiteral("Obrazek: sześcian, stożek, kula i znaki działań")},
-        {QStringLiteral("cmdOK"), {}, QStringLiteral("Zamyka informacje o programie")},
-        {QStringLiteral("cmdSysInfo"), {},
-         QStringLiteral("Informacje o systemie: uruchamia systemowe narzędzie z informacjami o komputerze")},
-        {QStringLiteral("lblTitle"), {}, QStringLiteral("Tytuł programu")},
-        {QStringLiteral("lblDescription"), {}, QStringLiteral("Opis programu")},
-        {QStringLiteral("lblDisclaimer"), {}, QStringLiteral("Uwagi o programie")},
-    };
-}
-// clang-format on
 
 }  // namespace
 
@@ -82,26 +64,33 @@ AboutBox::AboutBox(QWidget* parent) : Form(kName, parent)
     picIcon->setGeometry(TwipsRect{0, 0, 1080, 1230}.toPixels());
     picIcon->setBackColour(palette().color(QPalette::Button));
     picIcon->setPicture(pictures::load(artwork::picture(u"about.gif")));
+    const QString iconName = QStringLiteral("Obrazek: sześcian, stożek, kula i znaki działań");
+    picIcon->setAccessibleNames(iconName, iconName);
     cmdOK = makeButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), {4245, 2625, 1260, 345},
                        std::nullopt, client());
+    // The buttons' captions are not Polish; their descriptions say in Polish what they do.
+    cmdOK->setAccessibleDescription(QStringLiteral("Zamyka informacje o programie"));
     cmdSysInfo = makeButton(QStringLiteral("cmdSysInfo"), QStringLiteral("&System Info..."),
                             {4260, 3075, 1245, 345}, std::nullopt, client());
+    cmdSysInfo->setAccessibleDescription(QStringLiteral(
+        "Informacje o systemie: uruchamia systemowe narzędzie z informacjami o komputerze"));
     Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Autor: Zyrkwa Ombelia"),
                        {1200, 480, 2895, 255}, std::nullopt, client());
     Line1_1 = new LineControl(QStringLiteral("Line1(1)"), 90, 5654, 2445, design::bgr(0x00808080),
                               1, client());
     lblDescription = makeLabel(QStringLiteral("lblDescription"), QString(),
                                {1890, 1125, 3045, 1170}, black, client());
+    lblDescription->setAccessibleDescription(QStringLiteral("Opis programu"));
     lblTitle = makeLabel(QStringLiteral("lblTitle"), QStringLiteral("Tytuł programu:"),
                          {1200, 120, 3765, 240}, black, client());
+    lblTitle->setAccessibleDescription(QStringLiteral("Tytuł programu"));
     Line1_0 = new LineControl(QStringLiteral("Line1(0)"), 105, 5654, 2460, design::bgr(0x00FFFFFF),
                               2, client());
     lblVersion = makeLabel(QStringLiteral("lblVersion"), QStringLiteral("Wersja"),
                            {1290, 780, 3645, 225}, std::nullopt, client());
     lblDisclaimer = makeLabel(QStringLiteral("lblDisclaimer"), QStringLiteral("Uwaga..."),
                               {255, 2625, 3870, 825}, black, client());
-
-    accessibletexts::apply(this, accessibleRows());
+    lblDisclaimer->setAccessibleDescription(QStringLiteral("Uwagi o programie"));
 
     connectEvent(cmdOK, &QPushButton::clicked, &AboutBox::cmdOK_Click);
     connectEvent(cmdSysInfo, &QPushButton::clicked, &AboutBox::cmdSysInfo_Click);
@@ -127,6 +116,9 @@ void AboutBox::Form_Load()
     setWindowTitle(QStringLiteral("informacje ") + app.title);
     lblVersion->setText(QStringLiteral("Wersja ") + app.versionText());
     lblTitle->setText(app.title);
+    // A reader says a window's description as the window opens: what the box tells.
+    setAccessibleDescription(QStringLiteral("Informacje o programie: %1, %2, %3")
+                                 .arg(lblTitle->text(), lblVersion->text(), Label1->text()));
 }
 
 void AboutBox::cmdOK_Click()

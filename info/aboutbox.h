@@ -28,16 +28,16 @@ public:
     // Tests put a fake registry in place of the system's; an empty factory restores it.
     static void setPlatformFactory(PlatformFactory factory);
 
-    PictureBox* picIcon;
-    QPushButton* cmdOK;
-    QPushButton* cmdSysInfo;
-    Label* Label1;
-    QWidget* Line1_1;  // Line1(1): grey
-    Label* lblDescription;
-    Label* lblTitle;
-    QWidget* Line1_0;  // Line1(0): white, drawn over the grey one to etch the separator
-    Label* lblVersion;
-    Label* lblDisclaimer;
+    PictureBox* picIcon = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdSysInfo = nullptr;
+    Label* Label1 = nullptr;
+    QWidget* Line1_1 = nullptr;  // Line1(1): grey
+    Label* lblDescription = nullptr;
+    Label* lblTitle = nullptr;
+    QWidget* Line1_0 = nullptr;  // Line1(0): white, drawn over the grey one to etch the separator
+    Label* lblVersion = nullptr;
+    Label* lblDisclaimer = nullptr;
 
 public slots:
     void cmdOK_Click();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "info/helpscreen.h"
 
-#include "forms/accessibletexts.h"
 #include "forms/controls.h"
 #include "forms/label.h"
 #include "assets/artwork.h"
@@ -27,12 +26,11 @@ HelpScreen::HelpScreen(QWidget* parent) : Form(kName, parent)
                           {2040, 3120, 975, 375}, std::nullopt, client());
     connectEvent(Command1, &QPushButton::clicked, &HelpScreen::Command1_Click);
 
-    accessibletexts::apply(
-        this, {
-                  {{}, {}, QStringLiteral("Pomoc programu rachuśki")},
-                  {QStringLiteral("Label1"), {}, QStringLiteral("Opis programu i jego obsługi")},
-                  {QStringLiteral("Command1"), {}, QStringLiteral("Zamyka opis programu")},
-              });
+    Label1->setAccessibleDescription(QStringLiteral("Opis programu i jego obsługi"));
+    Command1->setAccessibleDescription(QStringLiteral("Zamyka opis programu"));
+    // A reader says a window's description as the window opens: the whole text, so that a
+    // child who cannot see it hears it without looking for the label.
+    setAccessibleDescription(helpText());
 
     setTabOrderList({Command1});
     setBorder(Border::Sizable);

@@ -18,8 +18,8 @@ public:
     // The description, character for character.
     static QString helpText();
 
-    Label* Label1;
-    QPushButton* Command1;  // "zamknij"
+    Label* Label1 = nullptr;
+    QPushButton* Command1 = nullptr;  // "zamknij"
 
 public slots:
     void Command1_Click();

@@ -2,7 +2,6 @@
 #include "menu/startscreen.h"
 
 #include "assets/artwork.h"
-#include "forms/accessibletexts.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
 #include "forms/screens.h"
@@ -18,6 +17,7 @@ namespace {
 
 struct TileRow
 {
+    Label* StartScreen::*member;
     const char* name;
     const char* caption;
     TwipsRect place;
@@ -25,54 +25,43 @@ struct TileRow
     std::optional<QRgb> text;
     double points;
     bool frame;
+    const char* description;  // what a screen reader says the label is for
 };
 
 struct ArrowRow
 {
+    PictureBox* StartScreen::*member;
     const char* name;
     TwipsRect place;
     bool sizedToPicture;
+    const char* accessibleName;  // the arrow shows no text
 };
 
+using S = StartScreen;
 // The six labels of the menu screen, all bold italic and centred.
 // clang-format off
 const TileRow kLabels[] = {
-    {"Label3", "Rachuśki na liczbach naturalnych", {1440, 0, 4575, 975}, bgr(0x00FFC0C0), {}, 17.25, false},
-    {"Label4", "Wybierz temat", {3360, 1200, 1215, 855}, bgr(0x00FFC0C0), bgr(0x00FFFFFF), 13.5, false},
-    {"Label1", "Tabliczka mnożenia", {5520, 1320, 1695, 735}, bgr(0x008080FF), bgr(0x0000FFFF), 12, true},
-    {"Label2", "dodawanie (do 110)", {5520, 2400, 1695, 735}, bgr(0x00FF0000), bgr(0x00FFFF00), 12, true},
-    {"Label5", "Odejmowanie (do100)", {5520, 3480, 1695, 735}, bgr(0x00FFC0FF), bgr(0x00FF0000), 12, true},
-    {"Label6", "Dzielenie (do 110)", {5520, 4560, 1695, 735}, bgr(0x00FFFF00), {}, 12, true},
+    {&S::Label3, "Label3", "Rachuśki na liczbach naturalnych", {1440, 0, 4575, 975}, bgr(0x00FFC0C0), {}, 17.25, false,
+     "Tytuł programu"},
+    {&S::Label4, "Label4", "Wybierz temat", {3360, 1200, 1215, 855}, bgr(0x00FFC0C0), bgr(0x00FFFFFF), 13.5, false,
+     ""},
+    {&S::Label1, "Label1", "Tabliczka mnożenia", {5520, 1320, 1695, 735}, bgr(0x008080FF), bgr(0x0000FFFF), 12, true,
+     "Temat: kliknij, aby ćwiczyć tabliczkę mnożenia"},
+    {&S::Label2, "Label2", "dodawanie (do 110)", {5520, 2400, 1695, 735}, bgr(0x00FF0000), bgr(0x00FFFF00), 12, true,
+     "Temat: kliknij, aby ćwiczyć dodawanie"},
+    {&S::Label5, "Label5", "Odejmowanie (do100)", {5520, 3480, 1695, 735}, bgr(0x00FFC0FF), bgr(0x00FF0000), 12, true,
+     "Temat: kliknij, aby ćwiczyć odejmowanie"},
+    {&S::Label6, "Label6", "Dzielenie (do 110)", {5520, 4560, 1695, 735}, bgr(0x00FFFF00), {}, 12, true,
+     "Temat: kliknij, aby ćwiczyć dzielenie"},
 };
 
 // The arrows beside the tiles; all show the one arrow picture.
 const ArrowRow kArrows[] = {
-    {"Picture2", {4920, 1560, 210, 210}, true},
-    {"Picture3", {4920, 2640, 210, 210}, true},
-    {"Picture4", {4920, 3720, 255, 255}, false},
-    {"Picture5", {4920, 4800, 255, 255}, false},
+    {&S::Picture2, "Picture2", {4920, 1560, 210, 210}, true, "Strzałka do tematu tabliczka mnożenia"},
+    {&S::Picture3, "Picture3", {4920, 2640, 210, 210}, true, "Strzałka do tematu dodawanie"},
+    {&S::Picture4, "Picture4", {4920, 3720, 255, 255}, false, "Strzałka do tematu odejmowanie"},
+    {&S::Picture5, "Picture5", {4920, 4800, 255, 255}, false, "Strzałka do tematu dzielenie"},
 };
-// clang-format on
-
-// What a screen reader says of the menu screen.
-// clang-format off
-QList<accessibletexts::Row> accessibleRows()
-{
-    return {
-        {{}, {},
-         QStringLiteral("Menu główne programu rachuśki: wybierz jeden z czterech tematów ćwiczeń")},
-        {QStringLiteral("Label3"), {}, QStringLiteral("Tytuł programu")},
-        {QStringLiteral("Label1"), {}, QStringLiteral("Temat: kliknij, aby ćwiczyć tabliczkę mnożenia")},
-        {QStringLiteral("Label2"), {}, QStringLiteral("Temat: kliknij, aby ćwiczyć dodawanie")},
-        {QStringLiteral("Label5"), {}, QStringLiteral("Temat: kliknij, aby ćwiczyć odejmowanie")},
-        {QStringLiteral("Label6"), {}, QStringLiteral("Temat: kliknij, aby ćwiczyć dzielenie")},
-        {QStringLiteral("Picture1"), QStringLiteral("Obrazek: klaun pokazuje działanie 9 razy 7")},
-        {QStringLiteral("Picture2"), QStringLiteral("Strzałka do tematu tabliczka mnożenia")},
-        {QStringLiteral("Picture3"), QStringLiteral("Strzałka do tematu dodawanie")},
-        {QStringLiteral("Picture4"), QStringLiteral("Strzałka do tematu odejmowanie")},
-        {QStringLiteral("Picture5"), QStringLiteral("Strzałka do tematu dzielenie")},
-    };
-}
 // clang-format on
 
 }  // namespace
@@ -101,7 +90,6 @@ StartScreen::StartScreen(QWidget* parent) : Form(kName, parent)
     pom = addMenuItem(nullptr, QStringLiteral("pom"), QStringLiteral("pomoc"),
                       &StartScreen::pom_Click);
 
-    QHash<QString, Label*> labels;
     for (const TileRow& row : kLabels) {
         Label::Look look;
         look.back = QColor(row.back);
@@ -109,16 +97,11 @@ StartScreen::StartScreen(QWidget* parent) : Form(kName, parent)
         look.font = {row.points, true, true};
         look.alignment = Qt::AlignHCenter;
         look.frame = row.frame;
-        labels.insert(QLatin1String(row.name),
-                      new Label(QLatin1String(row.name), QString::fromUtf8(row.caption), row.place,
-                                look, client()));
+        auto* label = new Label(QLatin1String(row.name), QString::fromUtf8(row.caption), row.place,
+                                look, client());
+        label->setAccessibleDescription(QString::fromUtf8(row.description));
+        this->*row.member = label;
     }
-    Label1 = labels.value(QStringLiteral("Label1"));
-    Label2 = labels.value(QStringLiteral("Label2"));
-    Label3 = labels.value(QStringLiteral("Label3"));
-    Label4 = labels.value(QStringLiteral("Label4"));
-    Label5 = labels.value(QStringLiteral("Label5"));
-    Label6 = labels.value(QStringLiteral("Label6"));
     connectEvent(Label1, &Label::clicked, &StartScreen::Label1_Click);
     connectEvent(Label2, &Label::clicked, &StartScreen::Label2_Click);
     connectEvent(Label5, &Label::clicked, &StartScreen::Label5_Click);
@@ -132,20 +115,27 @@ StartScreen::StartScreen(QWidget* parent) : Form(kName, parent)
     Picture1->setAutoSize(true);
     Picture1->setPicture(pictures::load(artwork::picture(u"menu.jpg")));
 
+    const QString menuPicture = QStringLiteral("Obrazek: klaun pokazuje działanie 9 razy 7");
+    Picture1->setAccessibleNames(menuPicture, menuPicture);
+
     const QImage arrow = pictures::load(artwork::picture(u"arrow.gif"));
-    PictureBox** arrows[] = {&Picture2, &Picture3, &Picture4, &Picture5};
-    for (int n = 0; n < 4; ++n) {
-        const ArrowRow& row = kArrows[n];
+    for (const ArrowRow& row : kArrows) {
         auto* box = new PictureBox(QLatin1String(row.name), client());
         box->setFrame(PictureBox::Frame::None);
         box->setGeometry(row.place.toPixels());
         box->setBackColour(QColor(artwork::kLavender));
         box->setAutoSize(row.sizedToPicture);
         box->setPicture(arrow);
-        *arrows[n] = box;
+        const QString name = QString::fromUtf8(row.accessibleName);
+        box->setAccessibleNames(name, name);
+        this->*row.member = box;
     }
 
-    accessibletexts::apply(this, accessibleRows());
+    // A reader says a window's description as the window opens. The tiles answer only the
+    // mouse, as designed; the keyboard chooses a topic from the menu bar.
+    setAccessibleDescription(QStringLiteral(
+        "Menu główne programu rachuśki. Aby wybrać temat, naciśnij F10, strzałką w prawo "
+        "przejdź do menu wybierz, strzałkami w dół wybierz temat i naciśnij Enter."));
 
     setTabOrderList({Picture1, Picture2, Picture3, Picture4, Picture5});
     setBorder(Border::FixedSingle);

@@ -19,27 +19,27 @@ public:
 
     explicit StartScreen(QWidget* parent = nullptr);
 
-    Label* Label1;         // tile "Tabliczka mnożenia"
-    Label* Label2;         // tile "dodawanie (do 110)"
-    Label* Label3;         // title
-    Label* Label4;         // "Wybierz temat"
-    Label* Label5;         // tile "Odejmowanie (do100)"
-    Label* Label6;         // tile "Dzielenie (do 110)"
-    PictureBox* Picture1;  // menu picture
-    PictureBox* Picture2;  // arrows, one per tile
-    PictureBox* Picture3;
-    PictureBox* Picture4;
-    PictureBox* Picture5;
+    Label* Label1 = nullptr;         // tile "Tabliczka mnożenia"
+    Label* Label2 = nullptr;         // tile "dodawanie (do 110)"
+    Label* Label3 = nullptr;         // title
+    Label* Label4 = nullptr;         // "Wybierz temat"
+    Label* Label5 = nullptr;         // tile "Odejmowanie (do100)"
+    Label* Label6 = nullptr;         // tile "Dzielenie (do 110)"
+    PictureBox* Picture1 = nullptr;  // menu picture
+    PictureBox* Picture2 = nullptr;  // arrows, one per tile
+    PictureBox* Picture3 = nullptr;
+    PictureBox* Picture4 = nullptr;
+    PictureBox* Picture5 = nullptr;
 
-    QMenu* program;
-    QAction* info;
-    QAction* zak;
-    QMenu* wyb;
-    QAction* dod;
-    QAction* odejm;
-    QAction* mnoz;
-    QAction* dziel;
-    QAction* pom;
+    QMenu* program = nullptr;
+    QAction* info = nullptr;
+    QAction* zak = nullptr;
+    QMenu* wyb = nullptr;
+    QAction* dod = nullptr;
+    QAction* odejm = nullptr;
+    QAction* mnoz = nullptr;
+    QAction* dziel = nullptr;
+    QAction* pom = nullptr;
 
 public slots:
     void Label1_Click();

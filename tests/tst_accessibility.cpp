@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds on every screen, walked through the accessibility interfaces,
 // and what assistive technology can do with it: press, focus and set text on every control.
+#include "forms/bridgeguard.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
 #include "tests/support/accessiblemenus.h"
 #include "tests/support/screennames.h"
 #include "tests/support/screenfixture.h"
 #include "info/aboutbox.h"
+#include "info/helpscreen.h"
 #include "menu/startscreen.h"
 #include "tests/support/quietplatform.h"
 
@@ -19,6 +21,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <limits>
 
 namespace {
 
@@ -179,6 +183,8 @@ private slots:
     void messageBoxRefusesEverythingElse();
     void screenOutlivesItsMessageBox_data();
     void screenOutlivesItsMessageBox();
+    void insertTextTakesNoMoreThanItsText_data();
+    void insertTextTakesNoMoreThanItsText();
 
 private:
     // Brings a drill screen into the phase: waiting after one correct answer, a problem
@@ -385,7 +391,8 @@ void TestAccessibility::namesAndDescriptions_data()
     QTest::newRow("start: window")
         << start << ""
         << "rachuśki na liczbach naturalnych"
-        << "Menu główne programu rachuśki: wybierz jeden z czterech tematów ćwiczeń";
+        << "Menu główne programu rachuśki. Aby wybrać temat, naciśnij F10, strzałką w prawo "
+           "przejdź do menu wybierz, strzałkami w dół wybierz temat i naciśnij Enter.";
     QTest::newRow("start: title") << start << "Label3"
                                   << ""
                                   << "Tytuł programu";
@@ -441,7 +448,7 @@ void TestAccessibility::namesAndDescriptions_data()
 
     QTest::newRow("pomoc: window") << QString(screenames::kHelp) << ""
                                    << "opis programu"
-                                   << "Pomoc programu rachuśki";
+                                   << HelpScreen::helpText();
     QTest::newRow("pomoc: text") << QString(screenames::kHelp) << "Label1"
                                  << ""
                                  << "Opis programu i jego obsługi";
@@ -452,7 +459,7 @@ void TestAccessibility::namesAndDescriptions_data()
     const QString about = screenames::kAbout;
     QTest::newRow("about: window") << about << ""
                                    << "informacje rachuśki"
-                                   << "Informacje o programie rachuśki";
+                                   << "Informacje o programie: rachuśki, Wersja 1.0.0, Autor: Zyrkwa Ombelia";
     QTest::newRow("about: OK") << about << "cmdOK"
                                << "OK"
                                << "Zamyka informacje o programie";
@@ -722,6 +729,34 @@ void TestAccessibility::screenOutlivesItsMessageBox()
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(alive);
     QCOMPARE(Screens::instance().find(screen), form);
+}
+
+void TestAccessibility::insertTextTakesNoMoreThanItsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");  // as an assistive tool sends it
+    QTest::addColumn<int>("taken");   // as the bridge gets it
+    QTest::newRow("as long as the text") << "789" << 3 << 3;
+    QTest::newRow("shorter: the bridge cuts the text") << "789" << 1 << 1;
+    QTest::newRow("beyond the text") << "7" << 3 << 1;
+    QTest::newRow("huge") << "7" << (1 << 29) << 1;
+    QTest::newRow("largest") << "7" << std::numeric_limits<int>::max() << 1;
+    QTest::newRow("negative") << "7" << -5 << 0;
+    QTest::newRow("empty text") << "" << 100 << 0;
+}
+
+// The guard in front of the Linux bridge hands InsertText on with a length that the bridge
+// can trust (tests/atspi/insert_text.py does it through the real bus).
+void TestAccessibility::insertTextTakesNoMoreThanItsText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    QFETCH(int, taken);
+    const QList<QVariant> clamped = bridgeguard::clampedInsertText({2, text, length});
+    QCOMPARE(clamped, (QList<QVariant>{2, text, taken}));
+    // Any other call goes on as it came.
+    const QList<QVariant> other{QStringLiteral("x")};
+    QCOMPARE(bridgeguard::clampedInsertText(other), other);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -6,6 +6,7 @@
 #include "tests/support/screenfixture.h"
 #include "menu/startscreen.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QLineEdit>
@@ -274,27 +275,65 @@ void TestDrillScreen::answerBoxTakesThreeCharacters()
 
 void TestDrillScreen::answerBoxKeepsWholeCharacters_data()
 {
-    QTest::addColumn<QString>("typed");   // first typed, as key presses with their text
-    QTest::addColumn<QString>("pasted");  // then pasted with Ctrl+V
+    QTest::addColumn<QString>("typed");   // first typed, as one key press with this text
+    QTest::addColumn<int>("cursor");      // then the cursor put here; -1 leaves it at the end
+    QTest::addColumn<QString>("how");     // "key", "paste", "accessible insert", "accessible set"
+    QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("kept");
     const QString smile = QStringLiteral("\U0001F600");  // outside the basic plane
-    QTest::newRow("two pasted, both whole") << "" << smile + smile << smile + smile;
-    QTest::newRow("four pasted, three kept") << "" << smile + smile + smile + smile
+    // Four people joined into one family: one character on screen, eleven UTF-16 units.
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
+    const QString flagPL = QStringLiteral("\U0001F1F5\U0001F1F1");
+    const QString flagDE = QStringLiteral("\U0001F1E9\U0001F1EA");
+    const QString accent = QStringLiteral("\u0301");  // combining acute
+    QTest::newRow("two pasted, both whole") << "" << -1 << "paste" << smile + smile
+                                            << smile + smile;
+    QTest::newRow("four pasted, three kept") << "" << -1 << "paste" << smile + smile + smile + smile
                                              << smile + smile + smile;
-    QTest::newRow("after a digit, two fit") << "1" << smile + smile << "1" + smile + smile;
-    QTest::newRow("after two digits, one fits") << "12" << smile + smile << "12" + smile;
-    QTest::newRow("digits after it") << "" << smile + "123" << smile + "12";
-    QTest::newRow("typed, then pasted") << smile << smile << smile + smile;
-    QTest::newRow("lone half left out") << "" << QString(QChar(0xD83D)) + "5"
+    QTest::newRow("after a digit, two fit") << "1" << -1 << "paste" << smile + smile
+                                            << "1" + smile + smile;
+    QTest::newRow("after two digits, one fits") << "12" << -1 << "paste" << smile + smile
+                                                << "12" + smile;
+    QTest::newRow("digits after it") << "" << -1 << "paste" << smile + "123" << smile + "12";
+    QTest::newRow("typed, then pasted") << smile << -1 << "paste" << smile << smile + smile;
+    QTest::newRow("lone half left out") << "" << -1 << "paste" << QString(QChar(0xD83D)) + "5"
                                         << "5";
+    QTest::newRow("a huge paste keeps its start") << "" << -1 << "paste"
+                                                  << "12" + QString(30000, QLatin1Char('7'))
+                                                  << "127";
+    QTest::newRow("full box refuses a key at its start") << "512" << 0 << "key" << "8" << "512";
+    QTest::newRow("full box refuses a key in its middle") << "912" << 2 << "key" << "7"
+                                                          << "912";
+    QTest::newRow("full box refuses a paste in its middle") << "912" << 1 << "paste" << "77"
+                                                            << "912";
+    QTest::newRow("a paste into the middle keeps what fits") << "92" << 1 << "paste" << "345"
+                                                              << "932";
+    QTest::newRow("a family is one character") << "" << -1 << "paste" << family + "123"
+                                               << family + "12";
+    QTest::newRow("two flags are two characters") << "1" << -1 << "paste" << flagPL + flagDE + "9"
+                                                  << "1" + flagPL + flagDE;
+    QTest::newRow("accents stay on their digits")
+        << "" << -1 << "paste" << "7" + accent + "0" + accent + "5" + accent + "9"
+        << "7" + accent + "0" + accent + "5" + accent;
+    QTest::newRow("an accent typed onto a full box joins its last digit")
+        << "705" << -1 << "key" << accent << "705" + accent;
+    QTest::newRow("accessible insert into a full box") << "512" << -1 << "accessible insert"
+                                                       << "8" << "512";
+    QTest::newRow("accessible insert of a family") << "12" << -1 << "accessible insert" << family
+                                                   << family + "12";
+    QTest::newRow("accessible set keeps three") << "" << -1 << "accessible set"
+                                                << "12" + flagPL + "4" << "12" + flagPL;
 }
 
-// The box takes at most three characters, counted as a reader counts them: a character
-// outside the basic plane is one, goes in whole and is never cut in half.
+// The box takes at most three characters, counted as a reader counts them (a letter with its
+// accents, a flag, a family of emoji is one), goes in whole and is never cut: a full box
+// refuses more wherever the cursor stands, and of a paste it keeps what fits.
 void TestDrillScreen::answerBoxKeepsWholeCharacters()
 {
     QFETCH(QString, typed);
-    QFETCH(QString, pasted);
+    QFETCH(int, cursor);
+    QFETCH(QString, how);
+    QFETCH(QString, input);
     QFETCH(QString, kept);
     DrillScreen* s = open(Operation::Addition);
     QVERIFY(s);
@@ -303,8 +342,21 @@ void TestDrillScreen::answerBoxKeepsWholeCharacters()
     QCOMPARE(QApplication::focusWidget(), s->Text1);
     if (!typed.isEmpty())
         QTest::sendKeyEvent(QTest::Click, s->Text1, Qt::Key_unknown, typed, Qt::NoModifier);
-    QGuiApplication::clipboard()->setText(pasted);
-    QTest::keyClick(s->Text1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(s->Text1->text(), typed);
+    if (cursor >= 0)
+        s->Text1->setCursorPosition(cursor);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(s->Text1);
+    QVERIFY(iface && iface->editableTextInterface());
+    if (how == QLatin1String("key")) {
+        QTest::sendKeyEvent(QTest::Click, s->Text1, Qt::Key_unknown, input, Qt::NoModifier);
+    } else if (how == QLatin1String("paste")) {
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keyClick(s->Text1, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == QLatin1String("accessible insert")) {
+        iface->editableTextInterface()->insertText(0, input);
+    } else {
+        iface->setText(QAccessible::Value, input);
+    }
     QCOMPARE(s->Text1->text(), kept);
 }
 
@@ -342,28 +394,34 @@ void TestDrillScreen::finaleAndNewGame()
     QVERIFY(s->Label9->isHidden());
     QCOMPARE(s->Timer1->interval(), 500);
 
-    // "KONIEC" and the even slots take turns; the odd slots never blink.
+    // "KONIEC" and the even slots take turns; the odd slots never blink. A slot blinks by
+    // drawing blank, never by hiding, so the focus stays where the end of the game left it.
+    auto drawn = [](const PictureBox* slot) { return slot->isVisible() && !slot->isBlank(); };
+    QWidget* focus = s->focusWidget();
     for (int tick = 1; tick <= 3; ++tick) {
         s->Timer1_Timer();
         const bool odd = tick % 2 == 1;
         QCOMPARE(s->Label9->isVisible(), odd);
-        for (int n = 0; n < kSlotCount; ++n)
-            QCOMPARE(s->Picture2[n]->isVisible(), n % 2 == 1 || !odd);
+        for (int n = 0; n < kSlotCount; ++n) {
+            QCOMPARE(drawn(s->Picture2[n]), n % 2 == 1 || !odd);
+            QVERIFY(s->Picture2[n]->isVisible());
+        }
+        QCOMPARE(s->focusWidget(), focus);
     }
     // The real timer does the same on its own.
     const bool shown = s->Label9->isVisible();
     QTRY_VERIFY_WITH_TIMEOUT(s->Label9->isVisible() != shown, 2000);
-    QCOMPARE(s->Picture2[0]->isVisible(), shown);
+    QCOMPARE(drawn(s->Picture2[0]), shown);
 
-    // Stop with the even slots hidden: "nowa" must bring them back.
-    if (s->Picture2[0]->isVisible())
+    // Stop with the even slots blank: "nowa" must bring them back.
+    if (drawn(s->Picture2[0]))
         s->Timer1_Timer();
-    QVERIFY(s->Picture2[0]->isHidden());
+    QVERIFY(s->Picture2[0]->isBlank());
     s->nowa->trigger();
     QVERIFY(!s->Timer1->isActive());
     QVERIFY(s->Label9->isHidden());
     for (PictureBox* slot : s->Picture2) {
-        QVERIFY(slot->isVisible());
+        QVERIFY(drawn(slot));
         QVERIFY(slot->picture().isNull());
     }
     for (QWidget* w :

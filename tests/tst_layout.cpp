@@ -172,6 +172,8 @@ private slots:
     void resizingMovesNoControl();
     void centredWithItsFrame_data();
     void centredWithItsFrame();
+    void keptOnScreen_data();
+    void keptOnScreen();
     void designFontHasEveryPolishLetter();
 
 private:
@@ -618,6 +620,24 @@ void TestLayout::resizingMovesNoControl()
     QCOMPARE(s->Label3->geometry(), before);
 }
 
+namespace {
+
+// The available area of a screen of `pixels` at `scale` (as a desktop's display settings set
+// it) with a taskbar of `taskbar` logical pixels at the bottom, in logical pixels.
+QRect availableAt(QSize pixels, qreal scale, int taskbar = 40)
+{
+    return QRect(0, 0, int(pixels.width() / scale), int(pixels.height() / scale) - taskbar);
+}
+
+// A Windows 10 frame: the resize borders and the title bar.
+const QMargins windowsFrame(8, 31, 8, 8);
+// The windows' client areas with their menu bar, at the designed size.
+const QSize startMenu(501, 389);
+const QSize subtraction(499, 446);
+const QSize aboutBox(382, 237);
+
+}  // namespace
+
 void TestLayout::centredWithItsFrame_data()
 {
     QTest::addColumn<QSize>("size");  // without the frame
@@ -635,11 +655,34 @@ void TestLayout::centredWithItsFrame_data()
         << QSize(500, 400) << QMargins(4, 24, 4, 4) << QRect(0, 30, 1024, 738) << QPoint(258, 185);
     QTest::newRow("second screen")
         << QSize(500, 400) << QMargins(4, 24, 4, 4) << QRect(1024, 0, 800, 600) << QPoint(1170, 86);
-    QTest::newRow("larger than the screen")
-        << QSize(1100, 400) << QMargins() << screen << QPoint(-38, 184);
+    QTest::newRow("1366x768 at 100%") << startMenu << windowsFrame
+                                      << availableAt({1366, 768}, 1) << QPoint(424, 150);
+    QTest::newRow("1920x1080 at 150%") << subtraction << windowsFrame
+                                       << availableAt({1920, 1080}, 1.5) << QPoint(382, 97);
+    QTest::newRow("exactly as large as the area")
+        << QSize(384, 295) << windowsFrame << QRect(0, 0, 400, 334) << QPoint(0, 0);
+
+    // Larger than the available area: centred along the side that fits, and never with the
+    // title bar above the area's top or the frame's left edge before its left.
+    QTest::newRow("wider than the screen")
+        << QSize(1100, 400) << QMargins() << screen << QPoint(0, 184);
+    QTest::newRow("1366x768 at 200%: main menu")
+        << startMenu << windowsFrame << availableAt({1366, 768}, 2) << QPoint(83, 0);
+    QTest::newRow("1366x768 at 200%: odejmowanie")
+        << subtraction << windowsFrame << availableAt({1366, 768}, 2) << QPoint(84, 0);
+    QTest::newRow("800x600 at 150%: odejmowanie")
+        << subtraction << windowsFrame << availableAt({800, 600}, 1.5) << QPoint(9, 0);
+    QTest::newRow("1280x1024 at 300%: main menu")
+        << startMenu << windowsFrame << availableAt({1280, 1024}, 3) << QPoint(0, 0);
+    QTest::newRow("panel at the top, taller window")
+        << QSize(500, 800) << QMargins(4, 24, 4, 4) << QRect(0, 30, 1024, 738) << QPoint(258, 30);
+    QTest::newRow("second screen to the left, wider window")
+        << QSize(900, 400) << QMargins(4, 24, 4, 4) << QRect(-800, 0, 800, 600)
+        << QPoint(-800, 86);
 }
 
-// The whole window, frame and title bar included, is centred on the available area.
+// The whole window, frame and title bar included, is centred on the available area, as far
+// as the area lets its top-left corner stay on it.
 void TestLayout::centredWithItsFrame()
 {
     QFETCH(QSize, size);
@@ -647,6 +690,40 @@ void TestLayout::centredWithItsFrame()
     QFETCH(QRect, available);
     QFETCH(QPoint, frameCorner);
     QCOMPARE(placement::centredFrame(size, frame, available), frameCorner);
+}
+
+void TestLayout::keptOnScreen_data()
+{
+    QTest::addColumn<QRect>("frame");  // where the design puts the whole window
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("frameCorner");
+    // The About box's client area opens at (156, 129).
+    const QRect about(QPoint(156 - 8, 129 - 31), aboutBox.grownBy(windowsFrame));
+    QTest::newRow("About box, 1024x768") << about << QRect(0, 0, 1024, 768) << about.topLeft();
+    QTest::newRow("About box, touching the corner")
+        << about << QRect(0, 0, 546, 374) << about.topLeft();
+    QTest::newRow("About box, 800x600 at 150%")
+        << about << availableAt({800, 600}, 1.5) << QPoint(135, 84);
+    QTest::newRow("About box, 1366x768 at 200%")
+        << about << availableAt({1366, 768}, 2) << QPoint(148, 68);
+    QTest::newRow("About box, 1280x1024 at 300%")
+        << about << availableAt({1280, 1024}, 3) << QPoint(28, 25);
+    QTest::newRow("About box, 640x480 at 200%") << about << availableAt({640, 480}, 2)
+                                                << QPoint(0, 0);
+    QTest::newRow("above and left of the area")
+        << QRect(-50, -20, 300, 200) << QRect(0, 30, 1024, 738) << QPoint(0, 30);
+    QTest::newRow("second screen") << QRect(1900, 500, 300, 200) << QRect(1024, 0, 800, 600)
+                                   << QPoint(1524, 400);
+}
+
+// A window with a place of its own keeps it while its whole frame fits on the area there;
+// otherwise it moves the least that brings it onto the area, top-left corner first.
+void TestLayout::keptOnScreen()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, frameCorner);
+    QCOMPARE(placement::keptOnScreen(frame, available), frameCorner);
 }
 
 void TestLayout::designFontHasEveryPolishLetter()

@@ -4,6 +4,7 @@
 #include "rules/generators.h"
 #include "rules/grading.h"
 #include "rules/numbertext.h"
+#include "rules/spoken.h"
 #include "tests/fuzz/gamesequence.h"
 #include "tests/support/scriptedrandom.h"
 
@@ -53,6 +54,8 @@ private slots:
     void grading_data();
     void grading();
     void gameCountsAnswers();
+    void spokenTexts_data();
+    void spokenTexts();
     void everyOperationInEveryPhase_data();
     void everyOperationInEveryPhase();
     void randomOperationSequences();
@@ -336,6 +339,59 @@ void TestRules::gameCountsAnswers()
     QCOMPARE(game.state().i, 0);
     QCOMPARE(game.state().k, 0);
     QCOMPARE(game.phase(), DrillPhase::WaitingForProblem);
+}
+
+void TestRules::spokenTexts_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("rightBefore");  // correct answers given before this problem
+    QTest::addColumn<int>("wrongBefore");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("problem");  // said when the problem is asked
+    QTest::addColumn<QString>("outcome");  // said when the answer is checked
+    using O = Operation;
+    QTest::newRow("addition, right") << O::Addition << 28 << 75 << 0 << 0 << "103" << "28 plus 75"
+                                     << "Dobrze, brawo! Dobrych: 1";
+    QTest::newRow("addition, wrong") << O::Addition << 28 << 75 << 2 << 0 << "130" << "28 plus 75"
+                                     << "Źle, 28 plus 75 to 103. Złych: 1";
+    QTest::newRow("subtraction") << O::Subtraction << 91 << 14 << 3 << 4 << "77" << "91 minus 14"
+                                 << "Dobrze, brawo! Dobrych: 4";
+    QTest::newRow("multiplication, by 0") << O::Multiplication << 6 << 0 << 0 << 1 << "6"
+                                          << "6 razy 0" << "Źle, 6 razy 0 to 0. Złych: 2";
+    QTest::newRow("division") << O::Division << 56 << 8 << 0 << 0 << "7"
+                              << "56 podzielić przez 8" << "Dobrze, brawo! Dobrych: 1";
+    QTest::newRow("not a number says nothing")
+        << O::Addition << 11 << 11 << 0 << 0 << "x" << "11 plus 11" << "";
+    QTest::newRow("the tenth right answer ends the game")
+        << O::Multiplication << 7 << 8 << 9 << 1 << "56" << "7 razy 8"
+        << "Dobrze, brawo! Dobrych: 10. Koniec. Bardzo dobrze! 5";
+}
+
+void TestRules::spokenTexts()
+{
+    QFETCH(Operation, operation);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, rightBefore);
+    QFETCH(int, wrongBefore);
+    QFETCH(QString, typed);
+    QFETCH(QString, problem);
+    QFETCH(QString, outcome);
+    ScriptedRandom random;
+    DrillGame game(operation);
+    game.load(random);
+    for (int n = 0; n < rightBefore + wrongBefore; ++n) {
+        random.pushProblem(operation, x, y);
+        game.ask(random);
+        game.check(n < rightBefore ? QString::number(game.state().z) : QStringLiteral("999"));
+    }
+    random.pushProblem(operation, x, y);
+    QVERIFY(game.ask(random));
+    QCOMPARE(spoken::problem(operation, game.state()), problem);
+    const CheckOutcome checked = game.check(typed);
+    QCOMPARE(spoken::outcome(operation, game.state(), checked), outcome);
 }
 
 void TestRules::everyOperationInEveryPhase_data()

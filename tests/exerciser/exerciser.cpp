@@ -755,14 +755,15 @@ void Exerciser::checkDrill(DrillScreen* s)
         // "KONIEC" and the even slots take turns.
         for (int n = 0; n < kSlotCount; ++n) {
             const bool expected = n % 2 ? true : s->Label9->isHidden();
-            if (s->Picture2[std::size_t(n)]->isVisible() != expected)
+            const PictureBox* slot = s->Picture2[std::size_t(n)];
+            if ((slot->isVisible() && !slot->isBlank()) != expected)
                 bad(QStringLiteral("slot %1 out of turn with KONIEC").arg(n));
         }
     } else {
         if (s->Label9->isVisible())
             bad(QStringLiteral("KONIEC shown outside the finale"));
         for (PictureBox* slot : s->Picture2)
-            if (!slot->isVisible())
+            if (!slot->isVisible() || slot->isBlank())
                 bad(QStringLiteral("a slot hidden outside the finale"));
     }
 

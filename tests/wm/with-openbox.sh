@@ -3,8 +3,9 @@
 # Runs a test program on a virtual X server under the openbox window manager, so that its
 # windows get a real frame and title bar.
 #   with-openbox.sh PROGRAM [ARGUMENTS...]
+#   RACHUSKI_XVFB_SCREEN   the screen's size and depth (1024x768x24)
 set -euo pipefail
-exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
+exec xvfb-run -a -s "-screen 0 ${RACHUSKI_XVFB_SCREEN:-1024x768x24} -nolisten tcp" bash -c '
     openbox --sm-disable >/dev/null 2>&1 &
     wm=$!
     # Windows shown before the window manager runs may never learn of their frame: wait

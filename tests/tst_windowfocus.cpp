@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the focus goes between windows under a real window manager on a virtual X server
+// (tests/wm/with-openbox.sh), which may hand it to any window when one goes.
+#include "info/aboutbox.h"
+#include "tests/support/fakeregistry.h"
+#include "tests/support/screenfixture.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+class TestWindowFocus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup() { f.reset(); }
+    void messageBoxGivesTheFocusBack();
+
+private:
+    ScreenFixture f;
+};
+
+void TestWindowFocus::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    f.install();
+}
+
+// After "System Information Is Unavailable At This Time" the About box has the focus again,
+// so that Enter and Escape close it, not the main menu opened first.
+void TestWindowFocus::messageBoxGivesTheFocusBack()
+{
+    Form* start = f.show(screenames::kStart);
+    QVERIFY(start);
+    auto* about = f.show<AboutBox>(screenames::kAbout);
+    QVERIFY(about);
+    useMessageBox({});  // the real modal box
+    usePlatform([] { return std::make_unique<FakeRegistry>(); });  // no tool anywhere
+    bool shown = false;
+    QTimer::singleShot(0, this, [&shown] {
+        QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QTRY_VERIFY(box->isActiveWindow());
+        shown = true;
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::keyClick(about->cmdSysInfo, Qt::Key_Space);
+    QVERIFY(shown);
+    QTRY_COMPARE(QApplication::activeWindow(), about);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!Screens::instance().find(screenames::kAbout));
+}
+
+QTEST_MAIN(TestWindowFocus)
+#include "tst_windowfocus.moc"
