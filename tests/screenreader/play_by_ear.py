@@ -114,6 +114,7 @@ class OrcaLog:
 
     KEY = re.compile(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '(.*)' \(\d+\) vvvvv$")
     KEY_END = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_PRESSED_EVENT")
+    PROCESSED = re.compile(r"^vvvvv PROCESS OBJECT EVENT (\S+) vvvvv$")
     STAMP = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - (.*)$")
     # The utterance, then what _speak() appends: an optional voice and the voice's settings.
     SPOKEN = re.compile(r"^(.*?)'(?: voice=\w+)?(?: ?\{.*\}|None)$", re.DOTALL)
@@ -170,6 +171,9 @@ class OrcaLog:
             return
         if self.KEY_END.match(line) or line.startswith("vvvvv PROCESS"):
             self._in_key = False
+            m = self.PROCESSED.match(line)
+            if m:
+                self.entries.append(Entry("processed", m.group(1), time.monotonic()))
             return
         m = self.STAMP.match(line)
         if not m:
@@ -391,6 +395,19 @@ class Player:
                  SPEECH_DEADLINE, self.alive())
         return mark
 
+    def type(self, key):
+        """Types one key into the answer box and waits until Orca has taken in the change.
+
+        A child types slower than xdotool: without the wait the box's change reaches Orca
+        after the next key, and Orca reads it out as text that appeared by itself."""
+        mark = self.press(key)
+        def taken_in():
+            self.log.poll()
+            return any(e.text.startswith("object:text-changed:")
+                       for e in self.log.since(mark, "processed"))
+        wait_for("Orca to take in the answer box's change after %s" % key, taken_in,
+                 SPEECH_DEADLINE, self.alive())
+
     def _key_seen(self, mark, name):
         self.log.poll()
         return any(e.kind == "key" and e.text == name for e in self.log.entries[mark:])
@@ -491,19 +508,19 @@ class Player:
                 # 6: a non-number is refused with a spoken message box; Enter closes it.
                 typed_letters = True
                 for key in "ab":
-                    self.press(key)
+                    self.type(key)
                 m = self.press("Return")
                 self.hear("the message box for a non-number", NOT_A_NUMBER, m)
                 self.settle()
                 m = self.press("Return")
                 self.settle()
                 for _ in "ab":
-                    self.press("BackSpace")
+                    self.type("BackSpace")
                 self.settle()
 
             give = answer + 1 if wrong == 0 and correct == 3 else answer
             for digit in str(give):
-                self.press(digit)
+                self.type(digit)
             m = self.press("Return")
             if give != answer:
                 wrong += 1
@@ -606,11 +623,7 @@ class Player:
             seen = set()
             for text in said:
                 norm = " ".join(words(text))
-                # Orca's echo of a character typed or deleted may come after the next key;
-                # a digit typed twice is two events.
-                if len(norm) <= 1:
-                    continue
-                if norm in seen:
+                if norm and norm in seen:
                     self.failures.append("point 7: spoken twice after the key %s: %r\n"
                                          "      Orca said then: %s" % (key, text, " | ".join(said)))
                 seen.add(norm)
