@@ -239,8 +239,8 @@ windows_source_archive() {
         ;;
     esac
     # Everything but what the scripts build (build*/ and the screenshot of scripts/run).
-    (cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name 'build*' ! -name 'rachuski-menu.png' \
-        -printf '%P\n' | LC_ALL=C sort |
-        tar --create --gzip --file "$out" --sort=name --owner=0 --group=0 --numeric-owner \
-            --transform "s,^,rachuski-$version/," --files-from -)
+    (cd "$root" && find . \( -path './build*' -o -path ./rachuski-menu.png \) -prune -o -print |
+        LC_ALL=C sort |
+        tar --create --gzip --file "$out" --no-recursion --owner=0 --group=0 --numeric-owner \
+            --transform "s,^\.,rachuski-$version,S" --files-from -)
 }
