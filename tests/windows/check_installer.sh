@@ -25,7 +25,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 # No menu entries on the Linux desktop for the shortcut (Wine's winemenubuilder would make
 # them in the home folder and note them in HKLM\Software).
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
-repo=$(cd "$here/../.." && pwd)
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 work=$(mktemp -d /tmp/rachuski-installer.XXXXXX)
@@ -220,14 +219,16 @@ run "\"$setup_win\" /S" || fail "the installer ended with status $?"
 [ ! -e "$installed" ] || fail "a second copy went into $default_dir"
 [ "$(entry_value InstallLocation)" = "$other_dir" ] || fail "the entry points to '$(entry_value InstallLocation)'"
 
-echo "--- the uninstaller of a copy that is not the registered one"
+echo "--- the uninstaller of a copy that is not the registered one, run without _?="
 copy_dir='C:\Kopia rachuśek'
 copy=$(unix_path "$copy_dir")
+files >files-registered.txt
 cp -r "$other" "$copy"
-run "\"$copy_dir\\uninstall.exe\" /S _?=$copy_dir" || fail "the copy's uninstaller ended with status $?"
+# Without _?= it returns at once and works from a copy of itself in %TEMP%: that too must go.
+run "\"$copy_dir\\uninstall.exe\" /S" || fail "the copy's uninstaller ended with status $?"
+settles_to files-registered.txt || fail "left behind by the copy's uninstaller"
 [ -e "$menu" ] || fail "the copy's uninstaller removed the shortcut of the registered install"
 [ "$(entry_value InstallLocation)" = "$other_dir" ] || fail "the copy's uninstaller removed the registered install's entry"
-[ -f "$other/rachuski.exe" ] || fail "the copy's uninstaller removed the registered install"
 
 echo "--- uninstall from the list of programs"
 quiet=$(entry_value QuietUninstallString)
@@ -289,7 +290,7 @@ else
     fail "the installer did not say that the program runs"
 fi
 if page=$(shows 'przerwana'); then
-    grep -F 'Static:' <<<"$page" | head -n 3
+    grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
     ! grep -q 'Instalacja zakończona pomyślnie\|zostały zainstalowane' <<<"$page" ||
         fail "the cancelled install speaks of success"
     # After a stop the installer closes by "Anuluj".
@@ -308,8 +309,8 @@ stop_program
 "$wine" "$setup" &
 setup_pid=$!
 shows 'Zainstaluj' >/dev/null && click 'Zainstaluj'
-if page=$(shows 'Zakończ'); then
-    grep -F 'Static:' <<<"$page" | head -n 4
+if page=$(shows 'Button: &Zakończ'); then
+    grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
     grep -qF 'Rachuśki zostały zainstalowane' <<<"$page" || fail "the finish page does not say „Rachuśki zostały zainstalowane”"
     grep -qF 'Button: &Pokaż plik CZYTAJ.txt' <<<"$page" || fail "the finish page's read-me box does not name CZYTAJ.txt"
     # Neither the program nor the read-me opened: the boxes cleared, then "Zakończ".
