@@ -12,7 +12,8 @@
 #     gone, and then nothing is left, not even in %TEMP%;
 #   - a reinstall with /D= to another folder (not ASCII) removes the first copy, a second
 #     install without /D= goes where the first one is, and the uninstaller of a copy that is
-#     not the registered one leaves the entry and shortcut alone;
+#     not the registered one leaves the entry and shortcut alone (run without _?=, its copy
+#     in %TEMP% goes too); the folder the install made for itself goes with the last copy;
 #   - in Polish, the message about a running program names the buttons it shows, cancelling
 #     it ends without a word of success, and the finish page speaks of rachuśki in the plural.
 # Needs an X display (DISPLAY).
