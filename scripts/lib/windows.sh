@@ -208,8 +208,9 @@ windows_wine_prefix() {
     ensure_packages "${windows_wine_packages[@]}"
     export WINEPREFIX="${1:?prefix folder}"
     export WINEDEBUG=-all
-    # No Mono or Gecko installer prompts while the prefix is made.
-    export WINEDLLOVERRIDES="mscoree,mshtml="
+    # No Mono or Gecko installer prompts while the prefix is made, and no menu entries, icons
+    # or file types of the prefix's programs in the Linux home folder (winemenubuilder).
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         "$windows_wine" wineboot --init >"$WINEPREFIX.wineboot.log" 2>&1 ||
             { cat "$WINEPREFIX.wineboot.log" >&2; return 1; }
