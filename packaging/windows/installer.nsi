@@ -11,8 +11,8 @@
 ; - Nothing is replaced or removed while rachuski.exe runs: the user is asked to close it,
 ;   /S waits up to WAIT_SECONDS and then ends with status 2, having changed nothing.
 ; - The recorded uninstall commands run the uninstaller in place (_?=), so they return only
-;   when it is done. NSIS cannot delete a running exe, so uninstall.exe and the folders left
-;   empty go a moment after it ends, by a hidden cmd.exe that waits for it.
+;   when it is done. A running exe cannot be deleted, so uninstall.exe and the folders left
+;   empty go a moment after it ends, by a hidden cmd.exe (un.onUninstSuccess).
 
 Unicode true
 ; Debian's Wine and most computers are 64-bit; a 32-bit installer would also see only the
