@@ -11,8 +11,10 @@ set_property(SOURCE ${PROJECT_SOURCE_DIR}/packaging/windows/manifest.rc APPEND P
              INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/packaging/windows)
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/packaging/windows/manifest.rc APPEND PROPERTY
              OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/windows/rachuski.manifest)
-# Symbols stripped from the shipped program (35 MB to 14 MB).
-target_link_options(rachuski PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
+# Symbols stripped from the shipped program (35 MB to 14 MB). The linker's map says which of
+# Qt's objects the program holds (tests/windows/check_notices.py holds the notices to it).
+target_link_options(rachuski PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>
+                    "-Wl,-Map=${CMAKE_BINARY_DIR}/rachuski.map")
 
 # Every program links the C and C++ runtime statically: Qt's static runtime alone still
 # leaves libgcc_s_seh-1.dll and libstdc++-6.dll to find. A static Qt links only its default

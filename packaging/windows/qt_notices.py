@@ -10,18 +10,31 @@ import json
 import pathlib
 import sys
 
-# Where the linked code lives: the modules Core, Gui, Widgets and Test, the windows and
-# offscreen platform plugins, the image format plugins, and the bundled libraries they use.
+# Where the code linked into rachuski.exe lives: the modules Core, Gui and Widgets, the
+# windows platform plugin, the image format plugins, and the bundled libraries they use.
+# (Qt Test and the offscreen plugin go only into the test programs, which are not handed
+# out.) tests/windows/check_notices.py holds the result against the linker's map.
 LINKED = [
-    "src/corelib", "src/gui", "src/widgets", "src/testlib",
-    "src/plugins/platforms/windows", "src/plugins/platforms/offscreen",
-    "src/plugins/imageformats",
+    "src/corelib", "src/gui", "src/widgets",
+    "src/plugins/platforms/windows", "src/plugins/imageformats",
     "src/3rdparty/blake2", "src/3rdparty/double-conversion", "src/3rdparty/easing",
     "src/3rdparty/freetype", "src/3rdparty/harfbuzz-ng", "src/3rdparty/icc",
     "src/3rdparty/libjpeg", "src/3rdparty/libpng", "src/3rdparty/md4", "src/3rdparty/md4c",
     "src/3rdparty/md5", "src/3rdparty/pcre2", "src/3rdparty/rfc6234", "src/3rdparty/sha1",
     "src/3rdparty/sha3", "src/3rdparty/tinycbor", "src/3rdparty/zlib",
 ]
+
+# Code in those folders that is not in the exe: compiled only for other systems or with
+# features this Qt has off, or (the Adobe glyph list of QFontSubset, for PDF output) compiled
+# but left out by the linker, as nothing in the program uses it. The "X Server helper" stays:
+# it is QRegion's code on every system.
+NOT_BUILT = {
+    "aglfn": "QFontSubset is not linked",
+    "qeventdispatcher_cf": "macOS only",
+    "opengl-headers": "OpenGL is off (INPUT_opengl=no)",
+    "opengl-es2-headers": "OpenGL is off (INPUT_opengl=no)",
+    "vulkan-xml-spec": "Vulkan is off (FEATURE_vulkan=OFF)",
+}
 
 
 def entries(source):
@@ -30,7 +43,8 @@ def entries(source):
             # Copyright lines span several lines inside the strings: not strict JSON.
             data = json.loads(path.read_text(encoding="utf-8"), strict=False)
             for entry in data if isinstance(data, list) else [data]:
-                yield path.parent, entry
+                if entry.get("Id") not in NOT_BUILT:
+                    yield path.parent, entry
 
 
 def main(source, output):

@@ -208,11 +208,40 @@ windows_wine_prefix() {
     ensure_packages "${windows_wine_packages[@]}"
     export WINEPREFIX="${1:?prefix folder}"
     export WINEDEBUG=-all
-    # No Mono or Gecko installer prompts while the prefix is made.
-    export WINEDLLOVERRIDES="mscoree,mshtml="
+    # No Mono or Gecko installer prompts while the prefix is made, and no menu entries, icons
+    # or file types of the prefix's programs in the Linux home folder (winemenubuilder).
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         "$windows_wine" wineboot --init >"$WINEPREFIX.wineboot.log" 2>&1 ||
             { cat "$WINEPREFIX.wineboot.log" >&2; return 1; }
         "$windows_wineserver" -w
     fi
+}
+
+# Writes the source archive of what is built (rachuski-VERSION/ inside) and sets
+# windows_source_commit. In a clone: the commit, or with uncommitted changes to tracked files
+# a commit of the working tree made for the purpose (git stash create). In an unpacked
+# source archive, which has no git: its own files again, and the commit that git archive
+# wrote into scripts/lib/source-commit (export-subst in .gitattributes).
+windows_source_archive() {
+    local out=$1 version=$windows_version
+    if [ "$(git -C "$root" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$root" && pwd -P)" ]; then
+        windows_source_commit=$(git -C "$root" stash create 2>/dev/null || true)
+        windows_source_commit=${windows_source_commit:-$(git -C "$root" rev-parse HEAD)}
+        git -C "$root" archive --format=tar.gz --prefix="rachuski-$version/" \
+            -o "$out" "$windows_source_commit"
+        return
+    fi
+    windows_source_commit=$(grep -v "^#" "$root/scripts/lib/source-commit")
+    case "$windows_source_commit" in
+    *'$Format'* | '')
+        echo "error: $root is neither a git clone nor an unpacked source archive" >&2
+        return 1
+        ;;
+    esac
+    # Everything but what the scripts build (build*/ and the screenshot of scripts/run).
+    (cd "$root" && find . \( -path './build*' -o -path ./rachuski-menu.png \) -prune -o -print |
+        LC_ALL=C sort |
+        tar --create --gzip --file "$out" --no-recursion --owner=0 --group=0 --numeric-owner \
+            --transform "s,^\.,rachuski-$version,S" --files-from -)
 }

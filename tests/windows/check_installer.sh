@@ -1,34 +1,126 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the Windows installer under Wine, as a school administrator uses it: a silent
-# install (/S) puts the program, its read-me and licences into Program Files, a Start-menu
-# shortcut "rachuśki" and an entry in the list of installed programs; the program starts
-# from the shortcut and shows its main menu; a silent uninstall leaves no file and no
-# registry key of ours. Needs an X display (DISPLAY) for the start.
+# Checks the Windows installer under Wine, as a school administrator and a parent use it,
+# by what they see and what is left on the disk, not by how the installer is made:
+#   - a silent install (/S) puts the program, its read-me and licences into Program Files, a
+#     Start-menu shortcut "rachuśki" and an entry in the list of installed programs whose
+#     publisher is the one in the program's own version record; the program starts from
+#     the shortcut;
+#   - while the program runs, a silent install or uninstall changes nothing and fails; closed
+#     while the installer waits, the install goes on;
+#   - the uninstall command the installed read-me gives returns only when the program is
+#     gone, and then nothing is left, not even in %TEMP%;
+#   - a reinstall with /D= to another folder (not ASCII) removes the first copy, a second
+#     install without /D= goes where the first one is, and the uninstaller of a copy that is
+#     not the registered one leaves the entry and shortcut alone (run without _?=, its copy
+#     in %TEMP% goes too); the folder the install made for itself goes with the last copy;
+#   - in Polish, the message about a running program names the buttons it shows, cancelling
+#     it ends without a word of success, and the finish page speaks of rachuśki in the plural.
+# Needs an X display (DISPLAY).
 #   check_installer.sh SETUP.EXE VERSION     (WINEPREFIX: a fresh prefix)
 set -euo pipefail
 setup=$(realpath "$1")
 version=$2
 : "${WINEPREFIX:?a fresh Wine prefix}" "${DISPLAY:?an X display}"
+here=$(cd "$(dirname "$0")" && pwd)
+# No menu entries on the Linux desktop for the shortcut (Wine's winemenubuilder would make
+# them in the home folder and note them in HKLM\Software).
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 work=$(mktemp -d /tmp/rachuski-installer.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+built_exe="$(dirname "$setup")/../rachuski.exe"
+drive="$WINEPREFIX/drive_c"
+menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/rachuśki.lnk"
+default_dir='C:\Program Files\rachuski'
+other_dir='C:\Moje programy\rachuśki szkoła'
+uninstkey='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\rachuski'
 
 status=0
 fail() {
     echo "FAIL: $*"
     status=1
 }
-# The prefix's files, without the user's temporary folder: the uninstaller runs from a copy
-# there, which Windows removes at the next start.
-files() { (cd "$WINEPREFIX/drive_c" && find . -path ./users/*/Temp -prune -o -print | LC_ALL=C sort); }
-# The registry as text (regedit writes UTF-16).
+
+for helper in run_command window_texts; do
+    x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -static -municode -o "$work/$helper.exe" "$here/$helper.cpp"
+done
+# A command line as Windows runs it (wine would quote "/D=C:\Moje programy\…").
+run() { "$wine" "$work/run_command.exe" "$1"; }
+setup_win="$("$wine" winepath -w "$setup" 2>/dev/null | tr -d '\r')"
+unix_path() { "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+
+# Every file of the prefix's drive C:, %TEMP% included: nothing may be left there either.
+files() { (cd "$drive" && find . -print | LC_ALL=C sort); }
+# The registry as text (regedit writes UTF-16), without Wine's own keys, which change as
+# Wine pleases (window metrics, its menu files).
 registry() {
-    "$wine" regedit /E "$work/reg.reg" "$1" && iconv -f UTF-16 -t UTF-8 "$work/reg.reg" | tr -d '\r'
+    rm -f "$work/reg.reg"
+    "$wine" regedit /E "$work/reg.reg" "$1" && [ -f "$work/reg.reg" ] &&
+        iconv -f UTF-16 -t UTF-8 "$work/reg.reg" | tr -d '\r' |
+        awk '/^\[/ { wine = index($0, "\\Software\\Wine") > 0 } !wine'
 }
-uninstkey='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\rachuski'
+entry_value() { registry "$uninstkey" | sed -n "s/^\"$1\"=\"\(.*\)\"$/\1/p" | sed 's/\\\\/\\/g; s/\\"/"/g' || true; }
+# Files with their contents, the shortcut and the registry: to show that nothing changed.
+state() {
+    files
+    (cd "$drive" && find . -path ./users -prune -o -path ./windows -prune -o -type f -print0 |
+        LC_ALL=C sort -z | xargs -0 md5sum)
+    registry 'HKEY_LOCAL_MACHINE\Software'
+}
+# Fails with the message unless the two files are the same; shows how they differ.
+same() {
+    cmp -s "$1" "$2" && return 0
+    diff "$1" "$2" | head -n 20 || true
+    fail "$3"
+}
+# Waits up to 15 s until the files are those of the given list (what an uninstaller leaves
+# to a helper that runs after it is allowed a moment); prints what differs.
+settles_to() {
+    local i
+    for i in $(seq 1 30); do
+        files >"$work/now.txt"
+        cmp -s "$1" "$work/now.txt" && return 0
+        sleep 0.5
+    done
+    LC_ALL=C diff "$1" "$work/now.txt" | head -n 20 || true
+    return 1
+}
+# The CompanyName of an exe's version record.
+company() {
+    python3 - "$1" <<'EOF'
+import re, sys
+data = open(sys.argv[1], "rb").read()
+key = "CompanyName\0".encode("utf-16-le")
+at = data.find(key)
+if at < 0:
+    sys.exit("no CompanyName")
+at += len(key)
+at += (4 - at % 4) % 4      # the value starts on a 32-bit boundary
+end = at
+while data[end:end + 2] != b"\0\0":
+    end += 2
+print(data[at:end].decode("utf-16-le"))
+EOF
+}
+program_window() {
+    timeout "${1:-60}" xdotool search --sync --onlyvisible --name '^rachuśki na liczbach naturalnych$' | head -n 1
+}
+start_program() {
+    # The shortcut names the program and its icon; "start" opens it as Explorer would.
+    "$wine" start /unix "$menu"
+    program_window >/dev/null || { fail "the installed program showed no main menu"; return 1; }
+}
+stop_program() {
+    "$wine" taskkill /f /im rachuski.exe >/dev/null 2>&1 || true
+    local i
+    for i in $(seq 1 40); do
+        [ -z "$(xdotool search --onlyvisible --name '^rachuśki na liczbach naturalnych$' 2>/dev/null)" ] && return 0
+        sleep 0.25
+    done
+}
 
 "$wineserver" -w
 files >files-before.txt
@@ -36,8 +128,7 @@ registry 'HKEY_LOCAL_MACHINE\Software' >hklm-before.txt
 registry 'HKEY_CURRENT_USER\Software' >hkcu-before.txt
 
 echo "--- silent install"
-"$wine" "$setup" /S || fail "the installer ended with status $?"
-"$wineserver" -w
+run "\"$setup_win\" /S" || fail "the installer ended with status $?"
 files >files-installed.txt
 added=$(LC_ALL=C comm -13 files-before.txt files-installed.txt)
 echo "$added"
@@ -51,43 +142,193 @@ expected="./Program Files/rachuski
 ./Program Files/rachuski/uninstall.exe
 ./ProgramData/Microsoft/Windows/Start Menu/Programs/rachuśki.lnk"
 [ "$added" = "$expected" ] || fail "the installer made other files than expected"
-cmp -s "$WINEPREFIX/drive_c/Program Files/rachuski/rachuski.exe" "$(dirname "$setup")/../rachuski.exe" ||
-    fail "the installed rachuski.exe is not the one built"
+installed="$drive/Program Files/rachuski"
+cmp -s "$installed/rachuski.exe" "$built_exe" || fail "the installed rachuski.exe is not the one built"
 
 echo "--- uninstall entry"
 entry=$(registry "$uninstkey")
 echo "$entry"
-for line in '"DisplayName"="rachuśki"' "\"DisplayVersion\"=\"$version\"" '"Publisher"="rachuśki"' \
-    '"DisplayIcon"="C:\\Program Files\\rachuski\\rachuski.exe,0"' \
-    '"UninstallString"="\"C:\\Program Files\\rachuski\\uninstall.exe\""' \
-    '"QuietUninstallString"="\"C:\\Program Files\\rachuski\\uninstall.exe\" /S"'; do
+for line in '"DisplayName"="rachuśki"' "\"DisplayVersion\"=\"$version\"" \
+    '"DisplayIcon"="C:\\Program Files\\rachuski\\rachuski.exe,0"'; do
     grep -qxF "$line" <<<"$entry" || fail "the uninstall entry lacks $line"
 done
 size=$(sed -n 's/^"EstimatedSize"=dword:\([0-9a-f]*\)$/\1/p' <<<"$entry")
-exe_kb=$(($(stat -c %s "$WINEPREFIX/drive_c/Program Files/rachuski/rachuski.exe") / 1024))
+exe_kb=$(($(stat -c %s "$installed/rachuski.exe") / 1024))
 [ -n "$size" ] && [ $((16#$size)) -ge "$exe_kb" ] || fail "EstimatedSize ${size:-missing} is below the program's $exe_kb kB"
+# One publisher: the program's version record, the installer's and the list of programs.
+publisher=$(company "$installed/rachuski.exe")
+echo "publisher: $publisher"
+[ "$(entry_value Publisher)" = "$publisher" ] || fail "the entry's publisher '$(entry_value Publisher)' is not the program's '$publisher'"
+[ "$(company "$setup")" = "$publisher" ] || fail "the installer's publisher '$(company "$setup")' is not the program's '$publisher'"
+quiet=$(entry_value QuietUninstallString)
+[ -n "$quiet" ] || fail "the entry has no QuietUninstallString"
 
 echo "--- start from the Start-menu shortcut"
-# The shortcut names the program and its icon; "start" opens it as Explorer would.
-"$wine" start /unix "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/rachuśki.lnk"
-if window=$(timeout 60 xdotool search --sync --onlyvisible --name '^rachuśki na liczbach naturalnych$' | head -n 1); then
-    echo "main menu window $window: $(xdotool getwindowname "$window")"
-else
-    fail "the installed program showed no main menu"
-fi
-"$wineserver" -k || true
-"$wineserver" -w
+start_program && echo "main menu shown"
 
-echo "--- silent uninstall"
-"$wine" "C:\\Program Files\\rachuski\\uninstall.exe" /S || fail "the uninstaller ended with status $?"
-"$wineserver" -w
-files >files-after.txt
-left=$(LC_ALL=C comm -13 files-before.txt files-after.txt)
-[ -z "$left" ] || fail "left behind after uninstall: $left"
+echo "--- silent install and uninstall while the program runs"
+state >state-running.txt
+start=$(date +%s)
+if timeout 300 "$wine" "$work/run_command.exe" "\"$setup_win\" /S"; then
+    fail "the installer reported success over the running program"
+fi
+echo "setup /S gave up after $(($(date +%s) - start)) s"
+if timeout 300 "$wine" "$work/run_command.exe" "$quiet"; then
+    fail "the uninstaller reported success while the program runs"
+fi
+program_window 5 >/dev/null || fail "the program no longer runs"
+state >state-after.txt
+same state-running.txt state-after.txt "something changed while the program ran"
+
+echo "--- silent install, the program closed while the installer waits"
+rm -f "$installed/licencje/Qt-third-party.txt"
+run "\"$setup_win\" /S" &
+setup_pid=$!
+sleep 3
+stop_program
+wait "$setup_pid" || fail "the installer ended with status $? once the program was closed"
+[ -f "$installed/licencje/Qt-third-party.txt" ] || fail "the install after waiting did not put the files back"
+
+echo "--- uninstall as the installed read-me says"
+# The read-me's command line, with the folder of this install.
+documented=$(tr -d '\r' <"$installed/CZYTAJ.txt" | grep -o '"C:\\Program Files\\rachuski\\uninstall.exe".*' | head -n 1 || true)
+echo "read-me: $documented"
+[ -n "$documented" ] || fail "the installed read-me gives no uninstall command"
+run "$documented" || fail "the uninstaller ended with status $?"
+# What the uninstaller does itself is done when it returns.
+for gone in "$installed/rachuski.exe" "$installed/CZYTAJ.txt" "$installed/licencje" "$menu"; do
+    [ ! -e "$gone" ] || fail "still there when the uninstaller returned: $gone"
+done
+[ -z "$(registry "$uninstkey" 2>/dev/null | grep '^"')" ] || fail "the uninstall entry is still there when the uninstaller returned"
+settles_to files-before.txt || fail "left behind after uninstall"
 registry 'HKEY_LOCAL_MACHINE\Software' >hklm-after.txt
 registry 'HKEY_CURRENT_USER\Software' >hkcu-after.txt
-diff hklm-before.txt hklm-after.txt >/dev/null || { diff hklm-before.txt hklm-after.txt | head -n 20; fail "HKLM\\Software changed"; }
-diff hkcu-before.txt hkcu-after.txt >/dev/null || { diff hkcu-before.txt hkcu-after.txt | head -n 20; fail "HKCU\\Software changed"; }
+same hklm-before.txt hklm-after.txt "HKLM\\Software changed"
+same hkcu-before.txt hkcu-after.txt "HKCU\\Software changed"
+
+echo "--- reinstall into another folder"
+run "\"$setup_win\" /S" || fail "the installer ended with status $?"
+run "\"$setup_win\" /S /D=$other_dir" || fail "the installer with /D= ended with status $?"
+other=$(unix_path "$other_dir")
+[ ! -e "$installed" ] || fail "the first copy is still in $default_dir"
+[ -f "$other/rachuski.exe" ] || fail "nothing was installed into $other_dir"
+[ "$(entry_value InstallLocation)" = "$other_dir" ] || fail "the entry points to '$(entry_value InstallLocation)'"
+python3 -c 'import sys; sys.exit(sys.argv[2].encode("utf-16-le") not in open(sys.argv[1], "rb").read())' \
+    "$menu" "$other_dir\\rachuski.exe" || fail "the shortcut does not point into $other_dir"
+echo "--- a second install without /D="
+run "\"$setup_win\" /S" || fail "the installer ended with status $?"
+[ ! -e "$installed" ] || fail "a second copy went into $default_dir"
+[ "$(entry_value InstallLocation)" = "$other_dir" ] || fail "the entry points to '$(entry_value InstallLocation)'"
+
+echo "--- the uninstaller of a copy that is not the registered one, run without _?="
+copy_dir='C:\Kopia rachuśek'
+copy=$(unix_path "$copy_dir")
+files >files-registered.txt
+cp -r "$other" "$copy"
+# Without _?= it returns at once and works from a copy of itself in %TEMP%: that too must go.
+run "\"$copy_dir\\uninstall.exe\" /S" || fail "the copy's uninstaller ended with status $?"
+settles_to files-registered.txt || fail "left behind by the copy's uninstaller"
+[ -e "$menu" ] || fail "the copy's uninstaller removed the shortcut of the registered install"
+[ "$(entry_value InstallLocation)" = "$other_dir" ] || fail "the copy's uninstaller removed the registered install's entry"
+
+echo "--- uninstall from the list of programs"
+quiet=$(entry_value QuietUninstallString)
+echo "QuietUninstallString: $quiet"
+run "$quiet" || fail "the uninstaller ended with status $?"
+[ ! -e "$other/rachuski.exe" ] || fail "rachuski.exe is still there when the uninstaller returned"
+settles_to files-before.txt || fail "left behind after uninstall (the folder it made for the install included)"
+registry 'HKEY_LOCAL_MACHINE\Software' >hklm-after.txt
+same hklm-before.txt hklm-after.txt "HKLM\\Software changed"
+
+echo "--- in Polish: the program running, then the finish page"
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w 2>/dev/null || true
+# Wine takes its language from the locale; one of our own, so that none need be installed
+# (the locales package has its source).
+mkdir -p "$work/locale"
+localedef -i pl_PL -f UTF-8 "$work/locale/pl_PL.UTF-8" >/dev/null 2>&1 || true
+[ -d "$work/locale/pl_PL.UTF-8" ] || fail "could not make the Polish locale"
+# (bash itself does not see the new locale and would say so)
+{ export LOCPATH="$work/locale" LC_ALL=pl_PL.UTF-8; } 2>/dev/null
+run "\"$setup_win\" /S" || fail "the installer ended with status $?"
+start_program
+state >state-running.txt
+texts() { "$wine" "$work/window_texts.exe" 2>/dev/null | tr -d '\r'; }
+# Waits up to 60 s until the windows show the text; prints them.
+shows() {
+    local i out
+    for i in $(seq 1 120); do
+        out=$(texts)
+        grep -qF "$1" <<<"$out" && { printf '%s\n' "$out"; return 0; }
+        sleep 0.5
+    done
+    printf '%s\n' "$out"
+    return 1
+}
+click() { "$wine" "$work/window_texts.exe" --click "$1" || fail "no button „$1” to click"; }
+"$wine" "$setup" &
+setup_pid=$!
+if shows 'Zainstaluj' >/dev/null; then
+    click 'Zainstaluj'
+else
+    fail "the installer showed no directory page"
+fi
+if box=$(shows 'uruchomione'); then
+    message=$(grep -F 'uruchomione' <<<"$box" | head -n 1)
+    echo "message: $message"
+    # The buttons of the box the message is in, each named in it.
+    buttons=$(awk '/^window: / { if (hit) exit; n = 0; next }
+                   /^  Button: / { b[++n] = substr($0, 11) }
+                   index($0, "uruchomione") { hit = 1 }
+                   END { for (i = 1; i <= n; i++) print b[i] }' <<<"$box" | tr -d '&')
+    [ -n "$buttons" ] || fail "no buttons found beside the message"
+    while IFS= read -r button; do
+        echo "button: $button"
+        grep -qF "„$button”" <<<"$message" || fail "the message does not name the button „$button”"
+    done <<<"$buttons"
+    click 'Anuluj'
+else
+    fail "the installer did not say that the program runs"
+fi
+if page=$(shows 'przerwana'); then
+    grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
+    ! grep -q 'Instalacja zakończona pomyślnie\|zostały zainstalowane' <<<"$page" ||
+        fail "the cancelled install speaks of success"
+    # After a stop the installer closes by "Anuluj".
+    click 'Anuluj'
+else
+    fail "the cancelled install did not say that it stopped"
+fi
+if timeout 60 tail --pid="$setup_pid" -f /dev/null; then
+    if wait "$setup_pid"; then fail "the cancelled install ended with status 0"; fi
+else
+    fail "the cancelled installer did not close"
+fi
+state >state-after.txt
+same state-running.txt state-after.txt "the cancelled install changed something"
+stop_program
+"$wine" "$setup" &
+setup_pid=$!
+shows 'Zainstaluj' >/dev/null && click 'Zainstaluj'
+if page=$(shows 'Button: &Zakończ'); then
+    grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
+    grep -qF 'Rachuśki zostały zainstalowane' <<<"$page" || fail "the finish page does not say „Rachuśki zostały zainstalowane”"
+    grep -qF 'Button: &Pokaż plik CZYTAJ.txt' <<<"$page" || fail "the finish page's read-me box does not name CZYTAJ.txt"
+    # Neither the program nor the read-me opened: the boxes cleared, then "Zakończ".
+    click 'Uruchom rachuśki'
+    click 'Pokaż plik CZYTAJ.txt'
+    click 'Zakończ'
+    if timeout 60 tail --pid="$setup_pid" -f /dev/null; then
+        wait "$setup_pid" || fail "the install ended with status $?"
+    else
+        fail "the installer did not end on „Zakończ”"
+    fi
+else
+    fail "the installer showed no finish page"
+fi
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w 2>/dev/null || true
+unset LC_ALL LOCPATH
 
 [ $status -eq 0 ] && echo "installer: all checks passed"
 exit $status
