@@ -258,15 +258,15 @@ class Desktop:
             # Polish locale needs to be generated for that.
             "LANG": "C.UTF-8",
             "LANGUAGE": "pl",
-            "NO_AT_BRIDGE": "0",
         })
         self.orca_log = work / "orca-debug.log"
 
-    def start(self, name, argv, log_name=None, **kwargs):
-        out = open(self.work / "logs" / (log_name or name + ".log"), "wb")
-        proc = subprocess.Popen(argv, env=kwargs.pop("env", self.env), stdin=subprocess.DEVNULL,
-                                stdout=kwargs.pop("stdout", out), stderr=out,
-                                start_new_session=True, **kwargs)
+    def start(self, name, argv, env=None, pass_fds=()):
+        # Each in a process group of its own, which takes along what it starts (the session
+        # bus starts the accessibility bus and its registry) when it is stopped.
+        out = open(self.work / "logs" / (name + ".log"), "wb")
+        proc = subprocess.Popen(argv, env=env or self.env, stdin=subprocess.DEVNULL, stdout=out,
+                                stderr=out, start_new_session=True, pass_fds=pass_fds)
         out.close()
         self.procs.append((name, proc))
         return proc
@@ -351,22 +351,16 @@ class Desktop:
 
     def down(self):
         for name, proc in reversed(self.procs):
-            if proc.poll() is None:
-                try:
-                    os.killpg(proc.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-                try:
-                    proc.wait(5)
-                except subprocess.TimeoutExpired:
-                    os.killpg(proc.pid, signal.SIGKILL)
-                    proc.wait()
-            else:
-                # What it started may still run in its group (the accessibility bus).
-                try:
-                    os.killpg(proc.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
+            # The whole group: what a process started may outlive it (the accessibility bus).
+            try:
+                os.killpg(proc.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                continue
+            try:
+                proc.wait(5)
+            except subprocess.TimeoutExpired:
+                os.killpg(proc.pid, signal.SIGKILL)
+                proc.wait()
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
