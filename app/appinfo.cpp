@@ -4,7 +4,6 @@
 #include "forms/appidentity.h"
 
 #include <QGuiApplication>
-#include <QVersionNumber>
 
 namespace appinfo {
 
@@ -25,8 +24,7 @@ void install()
     // Names the installed desktop entry, so that Wayland shows the program's own icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(RACHUSKI_APP_ID));
     // Not the application's display name: Qt would append that to every window caption.
-    const QVersionNumber version = QVersionNumber::fromString(versionText());
-    setAppIdentity({title(), version.majorVersion(), version.minorVersion(), version.microVersion()});
+    setAppTitle(title());
 }
 
 }  // namespace appinfo

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Qt would call our windows, picture boxes and notices panels, a minimized window by icon text.
 // Lets screen readers know our windows as windows, named by their captions, picture boxes as
-// graphics and notices as notifications (Qt would call all of them plain panels).
+// graphics and notices as notifications.
 #pragma once
 
 namespace accessibleroles {

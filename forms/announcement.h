@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Says a line through a screen reader without moving the focus or changing the screen.
-// Qt 6.4 has no announcement event (it comes with 6.8), so the line comes as what screen
-// readers already present wherever the focus is: a notification that appears. Orca speaks
-// it with its role name and keeps it as its last notification, which the user can hear again;
-// on Windows the same line goes out as UI Automation's notification event.
+// Qt 6.4 has no announcement event (it comes with 6.8).
+// Says a line through a screen reader without moving the focus or changing the screen, as
+// what screen readers already present wherever the focus is: a notification that appears.
+// Orca speaks it with its role name and keeps it as its last notification, which the user can
+// hear again; on Windows the same line goes out as UI Automation's notification event.
 #pragma once
 
 #include <QPointer>

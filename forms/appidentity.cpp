@@ -2,19 +2,19 @@
 #include "forms/appidentity.h"
 
 namespace {
-AppIdentity& stored()
+QString& stored()
 {
-    static AppIdentity identity;
-    return identity;
+    static QString title;
+    return title;
 }
 }  // namespace
 
-void setAppIdentity(const AppIdentity& identity)
+void setAppTitle(const QString& title)
 {
-    stored() = identity;
+    stored() = title;
 }
 
-const AppIdentity& appIdentity()
+QString appTitle()
 {
     return stored();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Stands in front of Qt 6.4's accessibility bridge on Linux, which trusts the length of an
-// InsertText call: it resizes the given text to that length before any code of ours sees it,
-// so a length beyond the text inserts uninitialised memory and a huge one allocates gigabytes.
+// Qt 6.4's accessibility bridge on Linux trusts the length of an InsertText call.
+// It resizes the given text to that length before any code of ours sees it, so a length
+// beyond the text inserts uninitialised memory and a huge one allocates gigabytes.
 // The guard takes each call first and clamps the length to the text given.
 #pragma once
 

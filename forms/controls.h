@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Qt places nothing in twips, and QLineEdit's maxLength counts UTF-16 units, not characters.
 // Push buttons and the text box as the window designs place them.
 #pragma once
 

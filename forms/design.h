@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Qt knows no twips or &H00BBGGRR& colours, and its stand-in for a missing font varies by machine.
 // Units of the window designs: twips, colours written as &H00BBGGRR&, and the design font.
 #pragma once
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Qt gives Enter to the default button and Escape to cancel only in a QDialog, not a window.
 // The window every screen is built on: a client area placed in twips, a default and a cancel
 // button that work in any window, and keyboard focus that follows a designed tab order.
 #pragma once

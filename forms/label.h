@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// QLabel has no click, and its word wrap also breaks after "/" and "-", not at blanks only.
 // An opaque, clickable label as the window designs use them.
 #pragma once
 

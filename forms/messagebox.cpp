@@ -25,7 +25,7 @@ void MsgBox(const QString& prompt, QWidget* over)
     // On the heap and watched: should its window go while the box is open, the box goes with
     // it once, instead of being deleted by its parent and then again by the stack.
     QPointer<QMessageBox> box =
-        new QMessageBox(QMessageBox::NoIcon, appIdentity().title, prompt, QMessageBox::Ok, over);
+        new QMessageBox(QMessageBox::NoIcon, appTitle(), prompt, QMessageBox::Ok, over);
     box->setWindowModality(Qt::ApplicationModal);
     QPointer<QWidget> owner = over ? over->window() : nullptr;
     box->exec();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Only QIcon looks for "name@2x", in the file's own format; ours are PNGs in 2x/ for GIF/JPEG/ICO.
 // A box that shows one picture unscaled at its top-left corner. On a high-density screen it
 // draws the picture's 2x rendering at the same logical size, so it stays crisp.
 #pragma once

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Qt centres a new window without its frame, and only one much smaller than the screen.
 // Where a window opens: centred on the screen's available area, frame and title bar included,
 // and never with its title bar or menu bar off that area.
 #pragma once

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Qt's quit on the last window closed acts only inside exec(), and Qt keeps no register of screens.
 // Every screen exists at most once; the program ends when the last one closes or at once.
 #pragma once
 

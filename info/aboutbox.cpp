@@ -8,6 +8,7 @@
 #include "forms/picturebox.h"
 #include "assets/artwork.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPainter>
 
@@ -112,10 +113,9 @@ void AboutBox::setPlatformFactory(PlatformFactory factory)
 
 void AboutBox::Form_Load()
 {
-    const AppIdentity& app = appIdentity();
-    setWindowTitle(QStringLiteral("informacje ") + app.title);
-    lblVersion->setText(QStringLiteral("Wersja ") + app.versionText());
-    lblTitle->setText(app.title);
+    setWindowTitle(QStringLiteral("informacje ") + appTitle());
+    lblVersion->setText(QStringLiteral("Wersja ") + QCoreApplication::applicationVersion());
+    lblTitle->setText(appTitle());
     // A reader says a window's description as the window opens: what the box tells.
     setAccessibleDescription(QStringLiteral("Informacje o programie: %1, %2, %3")
                                  .arg(lblTitle->text(), lblVersion->text(), Label1->text()));
