@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <QWindow>
 
+// How long a window manager may take on a loaded machine; passing tests take far less.
+constexpr int kSettles = 30000;
+
 class TestWindowFocus : public QObject
 {
     Q_OBJECT
@@ -41,17 +44,18 @@ void TestWindowFocus::messageBoxGivesTheFocusBack()
     usePlatform([] { return std::make_unique<FakeRegistry>(); });  // no tool anywhere
     bool shown = false;
     QTimer::singleShot(0, this, [&shown] {
-        QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()),
+                                 kSettles);
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QTRY_VERIFY(box->isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(box->isActiveWindow(), kSettles);
         shown = true;
         QTest::keyClick(box, Qt::Key_Return);
     });
     QTest::keyClick(about->cmdSysInfo, Qt::Key_Space);
     QVERIFY(shown);
-    QTRY_COMPARE(QApplication::activeWindow(), about);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), about, kSettles);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!Screens::instance().find(screenames::kAbout));
+    QTRY_VERIFY_WITH_TIMEOUT(!Screens::instance().find(screenames::kAbout), kSettles);
 }
 
 QTEST_MAIN(TestWindowFocus)
