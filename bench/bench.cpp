@@ -428,7 +428,7 @@ int main(int argc, char* argv[])
             return 1;
     }
 
-    auto* menu = qobject_cast<StartScreen*>(Screens::instance().show(screenames::kStart));
+    auto* menu = qobject_cast<StartScreen*>(Screens::instance().show(screennames::kStart));
     waitForPaintedWindow<StartScreen>();
     // The baseline once more at the size of the menu window, whose pixels the program needs.
     const QByteArray menuSize =

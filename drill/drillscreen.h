@@ -24,7 +24,7 @@ class DrillScreen : public Form
 public:
     explicit DrillScreen(const TopicDescription& topic, QWidget* parent = nullptr);
 
-    const TopicDescription& description() const { return m_topic; }
+    const TopicDescription& topic() const { return m_topic; }
     const DrillState& state() const { return m_game.state(); }
     DrillPhase phase() const { return m_game.phase(); }
 

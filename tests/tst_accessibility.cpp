@@ -198,13 +198,13 @@ void TestAccessibility::bringTo(DrillScreen* s, DrillPhase phase)
 {
     const int right = phase == DrillPhase::Finished ? kSlotCount : 1;
     for (int n = 0; n < right; ++n) {
-        f.random.pushSomeProblem(s->description().operation);
+        f.random.pushSomeProblem(s->topic().operation);
         s->Command1_Click();
         s->Text1->setText(QString::number(s->state().z));
         s->Command2_Click();
     }
     if (phase == DrillPhase::ProblemOpen) {
-        f.random.pushSomeProblem(s->description().operation);
+        f.random.pushSomeProblem(s->topic().operation);
         s->Command1_Click();
         s->Text1->setText(QStringLiteral("1"));
     }
@@ -214,8 +214,7 @@ void TestAccessibility::bringTo(DrillScreen* s, DrillPhase phase)
 void TestAccessibility::everyControlIsNamed_data()
 {
     QTest::addColumn<QString>("screen");
-    for (const QString& name :
-         screenames::all())
+    for (const QString& name : screennames::all())
         QTest::newRow(qPrintable(name)) << name;
 }
 
@@ -265,16 +264,17 @@ void TestAccessibility::everyControlIsNamed()
 
 namespace {
 
-const QStringList kScreens{screenames::kStart,    screenames::kDodawanie, screenames::kOdejmowanie,
-                           screenames::kMnozenie, screenames::kDzielenie, screenames::kHelp,
-                           screenames::kAbout};
+const QStringList kScreens{screennames::kStart,       screennames::kDodawanie,
+                           screennames::kOdejmowanie, screennames::kMnozenie,
+                           screennames::kDzielenie,   screennames::kHelp,
+                           screennames::kAbout};
 
 // A drill screen with a problem answered wrongly: the operands, the feedback line and the
 // counts show text.
 void fillDrillScreen(ScreenFixture& f, Form* s)
 {
     if (auto* drill = qobject_cast<DrillScreen*>(s)) {
-        f.random.pushSomeProblem(drill->description().operation);
+        f.random.pushSomeProblem(drill->topic().operation);
         QTest::mouseClick(drill->Command1, Qt::LeftButton);
         drill->Text1->setText(QStringLiteral("0"));
         QTest::mouseClick(drill->Command2, Qt::LeftButton);
@@ -387,7 +387,7 @@ void TestAccessibility::namesAndDescriptions_data()
     QTest::addColumn<QString>("name");     // empty: not checked (a label's shown text)
     QTest::addColumn<QString>("description");
 
-    const QString start = screenames::kStart;
+    const QString start = screennames::kStart;
     QTest::newRow("start: window")
         << start << ""
         << "rachuśki na liczbach naturalnych"
@@ -403,7 +403,7 @@ void TestAccessibility::namesAndDescriptions_data()
                                   << "Strzałka do tematu dzielenie"
                                   << "";
 
-    for (const QString& drill : {screenames::kDodawanie, screenames::kMnozenie}) {
+    for (const QString& drill : {screennames::kDodawanie, screennames::kMnozenie}) {
         const QByteArray tag = drill.toLatin1() + ": ";
         QTest::newRow(tag + "first operand") << drill << "Label1"
                                              << ""
@@ -430,33 +430,32 @@ void TestAccessibility::namesAndDescriptions_data()
                                      << "sprawdź"
                                      << "Sprawdza wpisany wynik";
     }
-    QTest::newRow("mnozenie: window") << QString(screenames::kMnozenie) << ""
+    QTest::newRow("mnozenie: window") << QString(screennames::kMnozenie) << ""
                                       << "tabliczka mnożenia"
                                       << "Ćwiczenie programu rachuśki";
-    QTest::newRow("mnozenie: sign read out") << QString(screenames::kMnozenie) << "Label6"
+    QTest::newRow("mnozenie: sign read out") << QString(screennames::kMnozenie) << "Label6"
                                              << "*"
                                              << "Znak działania: razy";
-    QTest::newRow("dzielenie: sign read out") << QString(screenames::kDzielenie) << "Label6"
+    QTest::newRow("dzielenie: sign read out") << QString(screennames::kDzielenie) << "Label6"
                                               << ":"
                                               << "Znak działania: podzielić przez";
-    QTest::newRow("dodawanie: decoration") << QString(screenames::kDodawanie) << "Picture4"
+    QTest::newRow("dodawanie: decoration") << QString(screennames::kDodawanie) << "Picture4"
                                            << "Obrazek: siedzący biały piesek"
                                            << "";
-    QTest::newRow("dzielenie: decoration") << QString(screenames::kDzielenie) << "Picture4"
+    QTest::newRow("dzielenie: decoration") << QString(screennames::kDzielenie) << "Picture4"
                                            << "Obrazek: lecący trzmiel"
                                            << "";
 
-    QTest::newRow("pomoc: window") << QString(screenames::kHelp) << ""
-                                   << "opis programu"
-                                   << HelpScreen::helpText();
-    QTest::newRow("pomoc: text") << QString(screenames::kHelp) << "Label1"
+    QTest::newRow("pomoc: window") << QString(screennames::kHelp) << ""
+                                   << "opis programu" << HelpScreen::helpText();
+    QTest::newRow("pomoc: text") << QString(screennames::kHelp) << "Label1"
                                  << ""
                                  << "Opis programu i jego obsługi";
-    QTest::newRow("pomoc: close") << QString(screenames::kHelp) << "Command1"
+    QTest::newRow("pomoc: close") << QString(screennames::kHelp) << "Command1"
                                   << "zamknij"
                                   << "Zamyka opis programu";
 
-    const QString about = screenames::kAbout;
+    const QString about = screennames::kAbout;
     QTest::newRow("about: window") << about << ""
                                    << "informacje rachuśki"
                                    << "Informacje o programie: rachuśki, Wersja 1.0.0, Autor: Zyrkwa Ombelia";
@@ -493,7 +492,7 @@ void TestAccessibility::namesAndDescriptions()
 
 void TestAccessibility::slotsSayWhetherTheyHoldAReward()
 {
-    auto* s = f.show<DrillScreen>(screenames::kDodawanie);
+    auto* s = f.show<DrillScreen>(screennames::kDodawanie);
     QVERIFY(s);
     auto nameOf = [s](int n) { return walkWindow(s).value(slotName(n)).name; };
     QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1: puste"));
@@ -511,8 +510,8 @@ void TestAccessibility::hiddenAndDisabledControlsDoNothing_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<DrillPhase>("phase");
-    for (const QString& name : {screenames::kDodawanie, screenames::kOdejmowanie,
-                                screenames::kMnozenie, screenames::kDzielenie}) {
+    for (const QString& name : {screennames::kDodawanie, screennames::kOdejmowanie,
+                                screennames::kMnozenie, screennames::kDzielenie}) {
         QTest::addRow("%s waiting", qPrintable(name)) << name << DrillPhase::WaitingForProblem;
         QTest::addRow("%s problem open", qPrintable(name)) << name << DrillPhase::ProblemOpen;
         QTest::addRow("%s finished", qPrintable(name)) << name << DrillPhase::Finished;
@@ -539,7 +538,7 @@ void TestAccessibility::hiddenAndDisabledControlsDoNothing()
         for (QWidget* w : s->client()->findChildren<QWidget*>()) {
             if (w->isVisibleTo(s) && w->isEnabled())
                 continue;
-            f.random.pushSomeProblem(s->description().operation);
+            f.random.pushSomeProblem(s->topic().operation);
             pressEverything(w, QString::number(s->state().z));
             ++pressed;
         }
@@ -556,7 +555,7 @@ void TestAccessibility::hiddenAndDisabledControlsDoNothing()
 void TestAccessibility::shownControlsWork()
 {
     QVERIFY(f.show("start"));
-    auto* s = f.show<DrillScreen>(screenames::kMnozenie);
+    auto* s = f.show<DrillScreen>(screennames::kMnozenie);
     QVERIFY(s);
     QAccessibleInterface* ask = QAccessible::queryAccessibleInterface(s->Command1);
     QAccessibleInterface* check = QAccessible::queryAccessibleInterface(s->Command2);
@@ -584,13 +583,13 @@ void TestAccessibility::shownControlsWork()
     box->setText(QAccessible::Value, QStringLiteral("12") + QChar(0xD83D));
     QCOMPARE(s->Text1->text(), QStringLiteral("12"));
 
-    auto* help = f.show(screenames::kHelp);
+    auto* help = f.show(screennames::kHelp);
     QVERIFY(help);
     QPointer<Form> helpAlive(help);
     QAccessible::queryAccessibleInterface(help->findChild<QPushButton*>("Command1"))
         ->actionInterface()
         ->doAction(press);
-    QTRY_VERIFY(!Screens::instance().find(screenames::kHelp));
+    QTRY_VERIFY(!Screens::instance().find(screennames::kHelp));
 }
 
 // While a message box is open, nothing but the box takes input: every action of every
@@ -602,10 +601,10 @@ void TestAccessibility::messageBoxRefusesEverythingElse()
     auto* menu = f.show<StartScreen>("start");
     QVERIFY(menu);
     QVERIFY(f.show("pomoc") && f.show("frmAbout"));
-    auto* waiting = f.show<DrillScreen>(screenames::kOdejmowanie);
-    auto* blinking = f.show<DrillScreen>(screenames::kMnozenie);
-    auto* open = f.show<DrillScreen>(screenames::kDzielenie);
-    auto* asking = f.show<DrillScreen>(screenames::kDodawanie);
+    auto* waiting = f.show<DrillScreen>(screennames::kOdejmowanie);
+    auto* blinking = f.show<DrillScreen>(screennames::kMnozenie);
+    auto* open = f.show<DrillScreen>(screennames::kDzielenie);
+    auto* asking = f.show<DrillScreen>(screennames::kDodawanie);
     QVERIFY(waiting && blinking && open && asking);
     bringTo(waiting, DrillPhase::WaitingForProblem);
     bringTo(blinking, DrillPhase::Finished);
@@ -672,10 +671,10 @@ void TestAccessibility::screenOutlivesItsMessageBox_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("how");
-    QTest::newRow("powrót do menu pressed") << QString(screenames::kDodawanie) << "menu";
-    QTest::newRow("drill screen closed") << QString(screenames::kDodawanie) << "close";
-    QTest::newRow("About box's OK pressed") << QString(screenames::kAbout) << "OK";
-    QTest::newRow("About box closed") << QString(screenames::kAbout) << "close";
+    QTest::newRow("powrót do menu pressed") << QString(screennames::kDodawanie) << "menu";
+    QTest::newRow("drill screen closed") << QString(screennames::kDodawanie) << "close";
+    QTest::newRow("About box's OK pressed") << QString(screennames::kAbout) << "OK";
+    QTest::newRow("About box closed") << QString(screennames::kAbout) << "close";
 }
 
 // A screen asked to go while its own message box is open stays until the box is closed;

@@ -82,7 +82,7 @@ private:
 
 void TestHiDpi::runsAtTheIntendedRatio()
 {
-    auto* s = f.show(screenames::kStart);
+    auto* s = f.show(screennames::kStart);
     QVERIFY(s);
     QCOMPARE(s->devicePixelRatio(), expectedRatio());
 }
@@ -113,7 +113,7 @@ void TestHiDpi::picturesAreDecodedWhenFirstNeeded()
         }
     };
 
-    QVERIFY(f.show(screenames::kStart));  // shown earlier in this run; kept since
+    QVERIFY(f.show(screennames::kStart));  // shown earlier in this run; kept since
     QCOMPARE(
         designed(pictures::decodedFiles()),
         QStringList({QStringLiteral(":/assets/menu.jpg"), QStringLiteral(":/assets/arrow.gif")}));
@@ -184,8 +184,7 @@ void TestHiDpi::framedBoxRedrawsAfterEveryChange()
 void TestHiDpi::layoutStaysLogical_data()
 {
     QTest::addColumn<QString>("screen");
-    for (const QString& name :
-         screenames::all())
+    for (const QString& name : screennames::all())
         QTest::newRow(qPrintable(name)) << name;
 }
 
@@ -198,12 +197,12 @@ void TestHiDpi::layoutStaysLogical()
     const QPixmap shot = s->client()->grab();
     QCOMPARE(shot.size(), s->designedClientSize() * expectedRatio());
     if (auto* drill = qobject_cast<DrillScreen*>(s)) {
-        for (const LabelRow& row : drill->description().labels) {
+        for (const LabelRow& row : drill->topic().labels) {
             auto* w = s->findChild<QWidget*>(controlName(row.control));
             QVERIFY(w);
             QCOMPARE(w->geometry(), row.place.toPixels());
         }
-        for (const PictureRow& row : drill->description().pictures) {
+        for (const PictureRow& row : drill->topic().pictures) {
             if (!row.sizedToPicture)
                 continue;
             // Sized to its picture: the designed picture's size, not its 2x rendering's.
@@ -221,28 +220,28 @@ void TestHiDpi::picturesUseTheirRenderingForTheRatio_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("fillSlot");
 
-    QTest::newRow("start: menu picture") << screenames::kStart << "Picture1"
+    QTest::newRow("start: menu picture") << screennames::kStart << "Picture1"
                                          << ":/assets/menu.jpg" << false;
-    QTest::newRow("start: arrow") << screenames::kStart << "Picture2"
+    QTest::newRow("start: arrow") << screennames::kStart << "Picture2"
                                   << ":/assets/arrow.gif" << false;
-    QTest::newRow("dodawanie: puppy") << screenames::kDodawanie << "Picture4"
+    QTest::newRow("dodawanie: puppy") << screennames::kDodawanie << "Picture4"
                                       << ":/assets/dodawanie-decoration.gif" << false;
-    QTest::newRow("dodawanie: heart in a slot") << screenames::kDodawanie << "Picture2(0)"
+    QTest::newRow("dodawanie: heart in a slot") << screennames::kDodawanie << "Picture2(0)"
                                                 << ":/assets/dodawanie-reward.gif" << true;
     QTest::newRow("odejmowanie: rabbit background")
-        << screenames::kOdejmowanie << "client"
+        << screennames::kOdejmowanie << "client"
         << ":/assets/odejmowanie-background.gif" << false;
-    QTest::newRow("odejmowanie: icon image in a slot") << screenames::kOdejmowanie << "Picture2(0)"
+    QTest::newRow("odejmowanie: icon image in a slot") << screennames::kOdejmowanie << "Picture2(0)"
                                                        << ":/assets/rachuski.ico" << true;
-    QTest::newRow("mnozenie: tiger") << screenames::kMnozenie << "Picture4"
+    QTest::newRow("mnozenie: tiger") << screennames::kMnozenie << "Picture4"
                                      << ":/assets/mnozenie-decoration.gif" << false;
-    QTest::newRow("mnozenie: smiley in a slot") << screenames::kMnozenie << "Picture2(0)"
+    QTest::newRow("mnozenie: smiley in a slot") << screennames::kMnozenie << "Picture2(0)"
                                                 << ":/assets/mnozenie-reward.gif" << true;
-    QTest::newRow("dzielenie: bee") << screenames::kDzielenie << "Picture4"
+    QTest::newRow("dzielenie: bee") << screennames::kDzielenie << "Picture4"
                                     << ":/assets/dzielenie-decoration.gif" << false;
-    QTest::newRow("dzielenie: airliner in a slot") << screenames::kDzielenie << "Picture2(0)"
+    QTest::newRow("dzielenie: airliner in a slot") << screennames::kDzielenie << "Picture2(0)"
                                                    << ":/assets/dzielenie-reward.ico" << true;
-    QTest::newRow("about: picture") << screenames::kAbout << "picIcon"
+    QTest::newRow("about: picture") << screennames::kAbout << "picIcon"
                                     << ":/assets/about.gif" << false;
 }
 

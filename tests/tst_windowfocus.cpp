@@ -33,9 +33,9 @@ void TestWindowFocus::initTestCase()
 // so that Enter and Escape close it, not the main menu opened first.
 void TestWindowFocus::messageBoxGivesTheFocusBack()
 {
-    Form* start = f.show(screenames::kStart);
+    Form* start = f.show(screennames::kStart);
     QVERIFY(start);
-    auto* about = f.show<AboutBox>(screenames::kAbout);
+    auto* about = f.show<AboutBox>(screennames::kAbout);
     QVERIFY(about);
     useMessageBox({});  // the real modal box
     usePlatform([] { return std::make_unique<FakeRegistry>(); });  // no tool anywhere
@@ -51,7 +51,7 @@ void TestWindowFocus::messageBoxGivesTheFocusBack()
     QVERIFY(shown);
     QTRY_COMPARE(QApplication::activeWindow(), about);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!Screens::instance().find(screenames::kAbout));
+    QTRY_VERIFY(!Screens::instance().find(screennames::kAbout));
 }
 
 QTEST_MAIN(TestWindowFocus)

@@ -64,7 +64,7 @@ private:
 void TestLifecycle::playToFinale(DrillScreen* s)
 {
     for (int n = 0; n < kSlotCount; ++n) {
-        f.random.pushSomeProblem(s->description().operation);
+        f.random.pushSomeProblem(s->topic().operation);
         s->Command1_Click();
         s->Text1->setText(QString::number(s->state().z));
         s->Command2_Click();
@@ -77,7 +77,7 @@ void TestLifecycle::openAndCloseManyTimes_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("finale");  // close while the finale blinks
     QTest::addColumn<bool>("byMenu");  // "powrót do menu" rather than the close box
-    for (const QString& name : screenames::drills()) {
+    for (const QString& name : screennames::drills()) {
         QTest::addRow("%s closed while waiting", qPrintable(name)) << name << false << false;
         QTest::addRow("%s, powrót do menu in the finale", qPrintable(name)) << name << true << true;
         QTest::addRow("%s, close box in the finale", qPrintable(name)) << name << true << false;
@@ -133,7 +133,7 @@ void TestLifecycle::endDuringFinales()
     const int before = liveTopLevels();
     QVERIFY(f.show("start"));
     QList<QPointer<QTimer>> timers;
-    for (const QString& name : screenames::drills()) {
+    for (const QString& name : screennames::drills()) {
         auto* s = f.show<DrillScreen>(name);
         QVERIFY(s);
         playToFinale(s);

@@ -33,12 +33,12 @@ void askTypeCheck(DrillScreen* s, const QString& typed)
 
 void ScreenFixture::answer(DrillScreen* s, int x, int y, const QString& typed)
 {
-    random.pushProblem(s->description().operation, x, y);
+    random.pushProblem(s->topic().operation, x, y);
     askTypeCheck(s, typed);
 }
 
 void ScreenFixture::answer(DrillScreen* s, const QString& typed)
 {
-    random.pushSomeProblem(s->description().operation);
+    random.pushSomeProblem(s->topic().operation);
     askTypeCheck(s, typed);
 }
