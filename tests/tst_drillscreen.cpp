@@ -60,7 +60,6 @@ private slots:
 
 private:
     DrillScreen* open(Operation op) { return f.show<DrillScreen>(screenFor(op)); }
-    // Plays the problem x op y to a correct answer by mouse, without checking the details.
 
     ScreenFixture f;
 };

@@ -68,7 +68,7 @@ public:
     std::uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
 
 private:
-    const std::uint8_t* m_data;
+    const std::uint8_t* m_data = nullptr;
     std::size_t m_size;
     std::size_t m_at = 0;
 };
