@@ -127,7 +127,10 @@ void TestHiDpi::picturesAreDecodedWhenFirstNeeded()
         QCoreApplication::processEvents();
         if (!t.backgroundPicture.isEmpty())
             expected << artwork::picture(t.backgroundPicture);
-        for (const PictureRow& row : t.pictures) {
+        QList<PictureRow> rows{t.picture1, t.picture3};
+        if (t.picture4)
+            rows << *t.picture4;
+        for (const PictureRow& row : std::as_const(rows)) {
             const QString file = artwork::picture(row.picture);
             if (!row.picture.isEmpty() && !expected.contains(file))
                 expected << file;
@@ -197,16 +200,25 @@ void TestHiDpi::layoutStaysLogical()
     const QPixmap shot = s->client()->grab();
     QCOMPARE(shot.size(), s->designedClientSize() * expectedRatio());
     if (auto* drill = qobject_cast<DrillScreen*>(s)) {
-        for (const LabelRow& row : drill->topic().labels) {
-            auto* w = s->findChild<QWidget*>(controlName(row.control));
+        const TopicDescription& t = drill->topic();
+        const std::pair<const char*, const LabelRow&> labels[] = {
+            {"Label1", t.label1}, {"Label2", t.label2}, {"Label3", t.label3},
+            {"Label4", t.label4}, {"Label5", t.label5}, {"Label6", t.label6},
+            {"Label7", t.label7}, {"Label8", t.label8}, {"Label9", t.label9}};
+        for (const auto& [name, row] : labels) {
+            auto* w = s->findChild<QWidget*>(name);
             QVERIFY(w);
             QCOMPARE(w->geometry(), row.place.toPixels());
         }
-        for (const PictureRow& row : drill->topic().pictures) {
+        std::vector<std::pair<const char*, PictureRow>> pictures{{"Picture1", t.picture1},
+                                                                 {"Picture3", t.picture3}};
+        if (t.picture4)
+            pictures.emplace_back("Picture4", *t.picture4);
+        for (const auto& [name, row] : pictures) {
             if (!row.sizedToPicture)
                 continue;
             // Sized to its picture: the designed picture's size, not its 2x rendering's.
-            auto* box = s->findChild<PictureBox*>(controlName(row.control));
+            auto* box = s->findChild<PictureBox*>(name);
             QVERIFY(box);
             QCOMPARE(box->size(), box->picture().size() + QSize(4, 4));
         }
