@@ -82,8 +82,16 @@ QHash<QString, Seen> walkWindow(QWidget* window)
     return seen;
 }
 
-// Longer than a button's animated click (100 ms), after which a pressed button acts.
-constexpr int kPressSettles = 250;
+// A button pressed through accessibility stays down until its animated click lands; then it
+// acts (or its gate refuses it).
+bool clicksLanded()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+            if (b->isDown())
+                return false;
+    return true;
+}
 
 // Everything assistive technology can do to one control: every action it offers (press,
 // focus, ...) and, on a text box, setting the value, inserting and replacing text.
@@ -180,7 +188,7 @@ private slots:
     void hiddenAndDisabledControlsDoNothing_data();
     void hiddenAndDisabledControlsDoNothing();
     void shownControlsWork();
-    void messageBoxRefusesEverythingElse();
+    void messageBoxHoldsTheProgram();
     void screenOutlivesItsMessageBox_data();
     void screenOutlivesItsMessageBox();
     void insertTextTakesNoMoreThanItsText_data();
@@ -542,7 +550,7 @@ void TestAccessibility::hiddenAndDisabledControlsDoNothing()
             pressEverything(w, QString::number(s->state().z));
             ++pressed;
         }
-        QTest::qWait(kPressSettles);
+        QTRY_VERIFY(clicksLanded());
     }
     QVERIFY(pressed > 0);
     f.random.values.clear();
@@ -593,9 +601,11 @@ void TestAccessibility::shownControlsWork()
 }
 
 // While a message box is open, nothing but the box takes input: every action of every
-// control and menu item of every window, shown or hidden, a click on a tile, a close. The
-// box stays the only one, nothing changes, and the finale of another screen keeps blinking.
-void TestAccessibility::messageBoxRefusesEverythingElse()
+// control and menu item of every window, shown or hidden, a click on a tile, a close, and
+// then real keys and clicks on the other windows. The box stays the only one, nothing
+// changes, nothing reaches the check step again, and the finale of another screen keeps
+// blinking.
+void TestAccessibility::messageBoxHoldsTheProgram()
 {
     const msgbox::Handler recording = msgbox::setHandler({});
     auto* menu = f.show<StartScreen>("start");
@@ -628,6 +638,9 @@ void TestAccessibility::messageBoxRefusesEverythingElse()
 
     QString before, after;
     bool boxSeen = false;
+    bool settled = false;
+    int checksWhileOpen = 0;
+    bool blockedEverything = false;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
@@ -648,8 +661,25 @@ void TestAccessibility::messageBoxRefusesEverythingElse()
             if (alive)
                 form->close();
         }
-        // The buttons' animated clicks land meanwhile; the finale ticks (300 ms period).
-        QTest::qWait(1000);
+        // The buttons' animated clicks land, and the finale ticks (300 ms period).
+        settled = QTest::qWaitFor([&] { return ticks >= 2 && clicksLanded(); });
+        // Real input to the other windows goes nowhere as well: Enter and a click on
+        // "sprawdź" of the asking screen, a tile of the menu, the finale's "KONIEC".
+        const qint64 k = asking->state().k;
+        const qsizetype screens = Screens::instance().openScreens().size();
+        QTest::keyClick(asking->windowHandle(), Qt::Key_Return);
+        QTest::mouseClick(asking->windowHandle(), Qt::LeftButton, {},
+                          asking->Command2->mapTo(asking, asking->Command2->rect().center()));
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                          menu->Label1->mapTo(menu, menu->Label1->rect().center()));
+        if (blinking->Label9->isVisible())
+            QTest::mouseClick(blinking->windowHandle(), Qt::LeftButton, {},
+                              blinking->Label9->mapTo(blinking, blinking->Label9->rect().center()));
+        QCoreApplication::processEvents();
+        checksWhileOpen = int(asking->state().k - k);
+        blockedEverything =
+            visibleMessageBoxes() == 1 && Screens::instance().openScreens().size() == screens &&
+            !Screens::instance().hasEnded() && QApplication::activeModalWidget() == box;
         after = programState(f);
         box->button(QMessageBox::Ok)->click();
     });
@@ -661,10 +691,17 @@ void TestAccessibility::messageBoxRefusesEverythingElse()
     QCOMPARE(mostBoxes, 1);
     QCOMPARE(after, before);
     QVERIFY2(ticks >= 2, qPrintable(QStringLiteral("finale ticked %1 times").arg(ticks)));
+    QVERIFY(settled);
+    QVERIFY(blockedEverything);
+    QCOMPARE(checksWhileOpen, 0);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(Screens::instance().openScreens().size(), 7);
+    // The check that brought the box changed nothing, and the screens go on.
     QCOMPARE(asking->phase(), DrillPhase::ProblemOpen);
+    QCOMPARE(asking->state().k, qint64(0));
     QCOMPARE(asking->Text1->text(), QStringLiteral("ab"));
+    QVERIFY(blinking->Timer1->isActive());
+    QCOMPARE(f.quits, 0);
 }
 
 void TestAccessibility::screenOutlivesItsMessageBox_data()
@@ -699,6 +736,7 @@ void TestAccessibility::screenOutlivesItsMessageBox()
     }
 
     QString prompt;
+    bool landed = false;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
@@ -716,7 +754,7 @@ void TestAccessibility::screenOutlivesItsMessageBox()
         } else {
             form->close();
         }
-        QTest::qWait(kPressSettles);
+        landed = QTest::qWaitFor(clicksLanded);
         if (QApplication::activeModalWidget() == box)
             box->button(QMessageBox::Ok)->click();
     });
@@ -725,6 +763,7 @@ void TestAccessibility::screenOutlivesItsMessageBox()
     AboutBox::setPlatformFactory({});
 
     QVERIFY(!prompt.isEmpty());
+    QVERIFY(landed);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(alive);
     QCOMPARE(Screens::instance().find(screen), form);

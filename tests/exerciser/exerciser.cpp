@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -433,11 +434,13 @@ void Exerciser::accessibilityAction()
 void Exerciser::playThroughAccessibility(DrillScreen* s)
 {
     auto press = [this](QPushButton* b) {
+        QPointer<QPushButton> button(b);
         if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(b))
             iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         ++m_accessible;
-        // Let the animated click land.
-        QTest::qWait(120);
+        // The button stays down until its animated click lands.
+        if (!QTest::qWaitFor([&button] { return !button || !button->isDown(); }))
+            fail(QStringLiteral("an animated click did not land"));
     };
     // After the end a tool still finds "zadaj przykład" (hidden, enabled) and presses it.
     if (s->phase() != DrillPhase::ProblemOpen) {
@@ -610,8 +613,10 @@ void Exerciser::tick()
     if (!s)
         return;
     if (chance(1)) {
-        log(QStringLiteral("wait 600 ms"));
-        QTest::qWait(600);
+        // The child pauses: the finale's own timer ticks, where one runs.
+        log(QStringLiteral("wait for a tick of %1").arg(s->objectName()));
+        if (s->Timer1->isActive() && !QSignalSpy(s->Timer1, &QTimer::timeout).wait())
+            fail(QStringLiteral("the finale of %1 did not tick").arg(s->objectName()));
         return;
     }
     // A tick arrives only while the finale's timer runs.
