@@ -47,7 +47,7 @@ const QStringList kScreens = {"start",     "dodawanie", "odejmowanie", "mnozenie
 class SeededSource final : public RandomSource
 {
 public:
-    float next() override { return float(m_engine() >> 8) * (1.0f / 16777216.0f); }
+    float next() override { return m_engine.next(); }
     void seedFromClock() override { m_engine.seed(m_seeds()); }
     void reseed(std::uint32_t seed)
     {
@@ -56,7 +56,7 @@ public:
     }
 
 private:
-    std::mt19937 m_engine;
+    ClockSeededRandom m_engine;  // the program's own generator, seeded from the run's seed
     std::mt19937 m_seeds;
 };
 
