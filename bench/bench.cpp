@@ -413,7 +413,9 @@ int main(int argc, char* argv[])
     const long serverPid = qEnvironmentVariableIntValue("RACHUSKI_BENCH_XSERVER_PID");
 
     QApplication::setQuitOnLastWindowClosed(false);
-    useEnvironment({nullptr, [](const QString&) {}, [] {}, {}});
+    registerProgram();
+    const MessageBoxGuard noBox{[](const QString&) {}};
+    const QuitGuard stays{[] {}};
 
     std::printf("rachuski benchmark: platform %s, Qt %s, %d repetitions\n",
                 qPrintable(QGuiApplication::platformName()), qVersion(), repetitions);

@@ -43,7 +43,10 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     ClockSeededRandom random;
     random.seed(7);
-    useEnvironment({&random, [](const QString&) {}, [] {}, {}});
+    registerProgram();
+    const RandomGuard seeded{&random};
+    const MessageBoxGuard noBox{[](const QString&) {}};
+    const QuitGuard stays{[] {}};
 
     bool ok = save(Screens::instance().show(screennames::kStart), dir, QStringLiteral("start"));
     ok &= save(Screens::instance().show(screennames::kHelp), dir, QStringLiteral("pomoc"));

@@ -195,29 +195,8 @@ private slots:
     void insertTextTakesNoMoreThanItsText();
 
 private:
-    // Brings a drill screen into the phase: waiting after one correct answer, a problem
-    // open, or finished after ten correct answers.
-    void bringTo(DrillScreen* s, DrillPhase phase);
-
     ScreenFixture f;
 };
-
-void TestAccessibility::bringTo(DrillScreen* s, DrillPhase phase)
-{
-    const int right = phase == DrillPhase::Finished ? kSlotCount : 1;
-    for (int n = 0; n < right; ++n) {
-        f.random.pushSomeProblem(s->topic().operation);
-        s->Command1_Click();
-        s->Text1->setText(QString::number(s->state().z));
-        s->Command2_Click();
-    }
-    if (phase == DrillPhase::ProblemOpen) {
-        f.random.pushSomeProblem(s->topic().operation);
-        s->Command1_Click();
-        s->Text1->setText(QStringLiteral("1"));
-    }
-    QCOMPARE(s->phase(), phase);
-}
 
 void TestAccessibility::everyControlIsNamed_data()
 {
@@ -538,7 +517,7 @@ void TestAccessibility::hiddenAndDisabledControlsDoNothing()
     QVERIFY(f.show("start"));
     auto* s = f.show<DrillScreen>(screen);
     QVERIFY(s);
-    bringTo(s, phase);
+    f.bringTo(s, phase);
     const QString before = programState(f);
 
     int pressed = 0;
@@ -607,7 +586,7 @@ void TestAccessibility::shownControlsWork()
 // blinking.
 void TestAccessibility::messageBoxHoldsTheProgram()
 {
-    const msgbox::Handler recording = msgbox::setHandler({});
+    const MessageBoxGuard realBox{msgbox::Handler()};
     auto* menu = f.show<StartScreen>("start");
     QVERIFY(menu);
     QVERIFY(f.show("pomoc") && f.show("frmAbout"));
@@ -616,10 +595,10 @@ void TestAccessibility::messageBoxHoldsTheProgram()
     auto* open = f.show<DrillScreen>(screennames::kDzielenie);
     auto* asking = f.show<DrillScreen>(screennames::kDodawanie);
     QVERIFY(waiting && blinking && open && asking);
-    bringTo(waiting, DrillPhase::WaitingForProblem);
-    bringTo(blinking, DrillPhase::Finished);
-    bringTo(open, DrillPhase::ProblemOpen);
-    bringTo(asking, DrillPhase::ProblemOpen);
+    f.bringTo(waiting, DrillPhase::WaitingForProblem);
+    f.bringTo(blinking, DrillPhase::Finished);
+    f.bringTo(open, DrillPhase::ProblemOpen);
+    f.bringTo(asking, DrillPhase::ProblemOpen);
     asking->Text1->setText(QStringLiteral("ab"));
 
     int ticks = 0;
@@ -685,7 +664,6 @@ void TestAccessibility::messageBoxHoldsTheProgram()
     });
     QTest::mouseClick(asking->Command2, Qt::LeftButton);  // returns when the box is closed
     watch.stop();
-    msgbox::setHandler(recording);
 
     QVERIFY(boxSeen);
     QCOMPARE(mostBoxes, 1);
@@ -720,15 +698,15 @@ void TestAccessibility::screenOutlivesItsMessageBox()
 {
     QFETCH(QString, screen);
     QFETCH(QString, how);
-    const msgbox::Handler recording = msgbox::setHandler({});
-    AboutBox::setPlatformFactory([] { return std::unique_ptr<sysinfo::RegistryPlatform>(); });
+    const MessageBoxGuard realBox{msgbox::Handler()};
+    const PlatformGuard noRegistry{[] { return std::unique_ptr<sysinfo::RegistryPlatform>(); }};
     QVERIFY(f.show("start"));
     Form* form = f.show(screen);
     QVERIFY(form);
     QPointer<Form> alive(form);
     QPushButton* opener = nullptr;
     if (auto* s = qobject_cast<DrillScreen*>(form)) {
-        bringTo(s, DrillPhase::ProblemOpen);
+        f.bringTo(s, DrillPhase::ProblemOpen);
         s->Text1->setText(QStringLiteral("ab"));
         opener = s->Command2;
     } else {
@@ -759,8 +737,6 @@ void TestAccessibility::screenOutlivesItsMessageBox()
             box->button(QMessageBox::Ok)->click();
     });
     QTest::mouseClick(opener, Qt::LeftButton);
-    msgbox::setHandler(recording);
-    AboutBox::setPlatformFactory({});
 
     QVERIFY(!prompt.isEmpty());
     QVERIFY(landed);

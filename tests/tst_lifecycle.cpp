@@ -41,11 +41,7 @@ private slots:
         quietOffscreenPlatform();
         f.install();
     }
-    void cleanup()
-    {
-        useMessageBox([this](const QString& prompt) { f.messages << prompt; });
-        f.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void openAndCloseManyTimes_data();
     void openAndCloseManyTimes();
@@ -53,22 +49,8 @@ private slots:
     void tileRightAfterClose();
 
 private:
-    // Plays the open screen to its finale with scripted problems.
-    void playToFinale(DrillScreen* s);
-
     ScreenFixture f;
 };
-
-void TestLifecycle::playToFinale(DrillScreen* s)
-{
-    for (int n = 0; n < kSlotCount; ++n) {
-        f.random.pushSomeProblem(s->topic().operation);
-        s->Command1_Click();
-        s->Text1->setText(QString::number(s->state().z));
-        s->Command2_Click();
-    }
-    QVERIFY(s->Timer1->isActive());
-}
 
 void TestLifecycle::openAndCloseManyTimes_data()
 {
@@ -105,7 +87,8 @@ void TestLifecycle::openAndCloseManyTimes()
             QVERIFY(!s->Timer1->isActive());
             timer = s->Timer1;
             if (finale) {
-                playToFinale(s);
+                f.bringTo(s, DrillPhase::Finished);
+                QVERIFY(s->Timer1->isActive());
                 s->Timer1_Timer();
             }
             if (byMenu)
@@ -134,7 +117,8 @@ void TestLifecycle::endDuringFinales()
     for (const QString& name : screennames::drills()) {
         auto* s = f.show<DrillScreen>(name);
         QVERIFY(s);
-        playToFinale(s);
+        f.bringTo(s, DrillPhase::Finished);
+        QVERIFY(s->Timer1->isActive());
         timers << QPointer<QTimer>(s->Timer1);
     }
     QVERIFY(f.show("pomoc"));

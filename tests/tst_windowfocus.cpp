@@ -37,8 +37,8 @@ void TestWindowFocus::messageBoxGivesTheFocusBack()
     QVERIFY(start);
     auto* about = f.show<AboutBox>(screennames::kAbout);
     QVERIFY(about);
-    useMessageBox({});  // the real modal box
-    usePlatform([] { return std::make_unique<FakeRegistry>(); });  // no tool anywhere
+    const MessageBoxGuard realBox{msgbox::Handler()};
+    const PlatformGuard noTool{[] { return std::make_unique<FakeRegistry>(); }};
     bool shown = false;
     QTimer::singleShot(0, this, [&shown] {
         QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));

@@ -36,6 +36,7 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <optional>
 #include <random>
 
 namespace {
@@ -152,6 +153,10 @@ private:
 
     std::mt19937 m_rng;
     SeededSource m_source;
+    // The surroundings the run observes, in place from the start of the test case.
+    std::optional<RandomGuard> m_random;
+    std::optional<MessageBoxGuard> m_messageBox;
+    std::optional<QuitGuard> m_quit;
     std::deque<QString> m_recent;
     std::map<const DrillScreen*, Seen> m_seen;
     QList<QPointer<DrillScreen>> m_known;
@@ -171,9 +176,9 @@ private:
 void Exerciser::initTestCase()
 {
     quietOffscreenPlatform();
-    Environment environment;
-    environment.random = &m_source;
-    environment.messageBox = [this](const QString& prompt) {
+    registerProgram();
+    m_random.emplace(&m_source);
+    m_messageBox.emplace([this](const QString& prompt) {
         // The box is modal: nothing may reach a check step while it is open.
         if (m_inMessage)
             fail(QStringLiteral("message box opened while another was open"));
@@ -183,9 +188,8 @@ void Exerciser::initTestCase()
             prompt != QStringLiteral("System Information Is Unavailable At This Time"))
             fail(QStringLiteral("unexpected message: ") + prompt);
         m_inMessage = false;
-    };
-    environment.quit = [this] { m_quitObserved = true; };
-    useEnvironment(environment);
+    });
+    m_quit.emplace([this] { m_quitObserved = true; });
     connect(&Screens::instance(), &Screens::screenOpened, this, [this] { ++m_opened; });
 }
 
