@@ -10,7 +10,6 @@
 #include "info/aboutbox.h"
 #include "info/helpscreen.h"
 #include "menu/startscreen.h"
-#include "tests/support/quietplatform.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -171,11 +170,7 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenPlatform();
-        f.install();
-    }
+    void initTestCase() { f.install(); }
     void cleanup() { f.reset(); }
 
     void everyControlIsNamed_data();

@@ -2,7 +2,6 @@
 // Opening and closing screens leaves nothing behind, and a closed screen leaves the register
 // at once.
 #include "forms/label.h"
-#include "tests/support/quietplatform.h"
 #include "tests/support/screenfixture.h"
 #include "menu/startscreen.h"
 
@@ -36,11 +35,7 @@ class TestLifecycle : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenPlatform();
-        f.install();
-    }
+    void initTestCase() { f.install(); }
     void cleanup() { f.reset(); }
 
     void openAndCloseManyTimes_data();

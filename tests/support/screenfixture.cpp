@@ -3,6 +3,7 @@
 
 #include "drill/topics.h"
 #include "tests/support/phases.h"
+#include "tests/support/quietplatform.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@ ScreenFixture::Surroundings::Surroundings(ScreenFixture& f)
 
 void ScreenFixture::install()
 {
+    quietOffscreenPlatform();
     registerProgram();
     m_surroundings.reset();
     m_surroundings.emplace(*this);

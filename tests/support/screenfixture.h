@@ -21,7 +21,8 @@ struct ScreenFixture
     int quits = 0;
 
     // Puts the recording surroundings in place: the scripted random source, a message box
-    // that records its prompt, an end of the program that is counted, the system's registry.
+    // that records its prompt, an end of the program that is counted, the system's registry;
+    // and quiets the offscreen platform's warnings.
     // A test may swap any of them with a guard of environment.h for its own scope.
     void install();
     // Closes whatever a test left open, forgets the ended program and the recorded messages
