@@ -413,7 +413,9 @@ int main(int argc, char* argv[])
     const long serverPid = qEnvironmentVariableIntValue("RACHUSKI_BENCH_XSERVER_PID");
 
     QApplication::setQuitOnLastWindowClosed(false);
-    useEnvironment({nullptr, [](const QString&) {}, [] {}, {}});
+    registerProgram();
+    const MessageBoxGuard noBox{[](const QString&) {}};
+    const QuitGuard stays{[] {}};
 
     std::printf("rachuski benchmark: platform %s, Qt %s, %d repetitions\n",
                 qPrintable(QGuiApplication::platformName()), qVersion(), repetitions);
@@ -428,7 +430,7 @@ int main(int argc, char* argv[])
             return 1;
     }
 
-    auto* menu = qobject_cast<StartScreen*>(Screens::instance().show(screenames::kStart));
+    auto* menu = qobject_cast<StartScreen*>(Screens::instance().show(screennames::kStart));
     waitForPaintedWindow<StartScreen>();
     // The baseline once more at the size of the menu window, whose pixels the program needs.
     const QByteArray menuSize =

@@ -4,10 +4,8 @@
 // nanoseconds and the peak resident memory in kB to the file descriptor named by
 // RACHUSKI_BENCH_FD, then ends the program at once. Without that variable it does nothing.
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include <ctime>
 #include <unistd.h>
 
+#include "firstpaintfilter.h"
 #include "xsync.h"
 
 namespace {
@@ -31,37 +30,16 @@ long peakResidentKb()
     return -1;
 }
 
-class FirstPaint : public QObject
+// The monotonic clock and the peak resident memory, then the end of the program at once.
+void report(int fd)
 {
-public:
-    explicit FirstPaint(int fd) : m_fd(fd) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()) {
-            m_seen = true;
-            // All widgets of a window are painted together, and the result is flushed to
-            // the server before control returns to the event loop; report from there.
-            QTimer::singleShot(0, this, &FirstPaint::report);
-        }
-        return false;
-    }
-
-private:
-    void report()
-    {
-        xsync::roundTrip();
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        const long long ns = now.tv_sec * 1000000000LL + now.tv_nsec;
-        dprintf(m_fd, "%lld %ld\n", ns, peakResidentKb());
-        _exit(0);
-    }
-
-    int m_fd;
-    bool m_seen = false;
-};
+    xsync::roundTrip();
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long long ns = now.tv_sec * 1000000000LL + now.tv_nsec;
+    dprintf(fd, "%lld %ld\n", ns, peakResidentKb());
+    _exit(0);
+}
 
 void install()
 {
@@ -70,7 +48,8 @@ void install()
         return;
     // Children of the measured program must not report again.
     unsetenv("RACHUSKI_BENCH_FD");
-    QCoreApplication::instance()->installEventFilter(new FirstPaint(std::atoi(fd)));
+    QCoreApplication::instance()->installEventFilter(
+        new FirstPaintFilter([fd = std::atoi(fd)] { report(fd); }));
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 // by RACHUSKI_BENCH_OUT the time since the process was created in microseconds and the peak
 // working set in kB, then ends the process at once. Without that variable it does nothing.
 #include <QCoreApplication>
-#include <QEvent>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +16,8 @@
 // After windows.h, which it needs.
 #include <psapi.h>
 
+#include "firstpaintfilter.h"
+
 namespace {
 
 unsigned long long ticks(const FILETIME& t)
@@ -25,50 +25,31 @@ unsigned long long ticks(const FILETIME& t)
     return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
 }
 
-class FirstPaint : public QObject
+// The time since the process was created and the peak working set, then the end of the
+// process at once.
+void report(const std::string& path)
 {
-public:
-    explicit FirstPaint(std::string path) : m_path(std::move(path)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()) {
-            m_seen = true;
-            // All widgets of a window are painted and flushed before control returns to the
-            // event loop; report from there.
-            QTimer::singleShot(0, this, &FirstPaint::report);
-        }
-        return false;
+    FILETIME now, creation, exit, kernel, user;
+    GetSystemTimePreciseAsFileTime(&now);
+    GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof memory;
+    K32GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+    if (std::FILE* out = std::fopen(path.c_str(), "a")) {
+        std::fprintf(out, "%llu %llu\n", (ticks(now) - ticks(creation)) / 10,
+                     static_cast<unsigned long long>(memory.PeakWorkingSetSize / 1024));
+        std::fclose(out);
     }
-
-private:
-    void report()
-    {
-        FILETIME now, creation, exit, kernel, user;
-        GetSystemTimePreciseAsFileTime(&now);
-        GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
-        PROCESS_MEMORY_COUNTERS memory{};
-        memory.cb = sizeof memory;
-        K32GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
-        if (std::FILE* out = std::fopen(m_path.c_str(), "a")) {
-            std::fprintf(out, "%llu %llu\n", (ticks(now) - ticks(creation)) / 10,
-                         static_cast<unsigned long long>(memory.PeakWorkingSetSize / 1024));
-            std::fclose(out);
-        }
-        ExitProcess(0);
-    }
-
-    std::string m_path;
-    bool m_seen = false;
-};
+    ExitProcess(0);
+}
 
 void install()
 {
     const char* path = std::getenv("RACHUSKI_BENCH_OUT");
     if (!path || !*path)
         return;
-    QCoreApplication::instance()->installEventFilter(new FirstPaint(path));
+    QCoreApplication::instance()->installEventFilter(
+        new FirstPaintFilter([file = std::string(path)] { report(file); }));
 }
 
 }  // namespace

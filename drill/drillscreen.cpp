@@ -18,109 +18,6 @@
 #include <QMenuBar>
 #include <QTimer>
 
-namespace {
-
-// Where the screen keeps each control, in the order of DrillControl: the one place a row of
-// a topic table meets the screen's member of that name, and whose kind the member's type
-// says. Fixed captions come with it; Label6 shows the topic's sign instead.
-using Member = std::variant<Label * DrillScreen::*, QLineEdit * DrillScreen::*,
-                            QPushButton * DrillScreen::*, PictureBox * DrillScreen::*>;
-struct Binding
-{
-    DrillControl control;
-    Member member;
-    const char* caption = "";
-};
-using C = DrillControl;
-// clang-format off
-constexpr Binding kBindings[] = {
-    {C::Label1, &DrillScreen::Label1},
-    {C::Label2, &DrillScreen::Label2},
-    {C::Label3, &DrillScreen::Label3},
-    {C::Label4, &DrillScreen::Label4},
-    {C::Label5, &DrillScreen::Label5},
-    {C::Label6, &DrillScreen::Label6},
-    {C::Label7, &DrillScreen::Label7, "="},
-    {C::Label8, &DrillScreen::Label8, "WYNIKI"},
-    {C::Label9, &DrillScreen::Label9, "KONIEC"},
-    {C::Text1, &DrillScreen::Text1},
-    {C::Command1, &DrillScreen::Command1, "zadaj przykład"},
-    {C::Command2, &DrillScreen::Command2, "sprawdź"},
-    {C::Picture1, &DrillScreen::Picture1},
-    {C::Picture3, &DrillScreen::Picture3},
-    {C::Picture4, &DrillScreen::Picture4},
-};
-// clang-format on
-constexpr bool inEnumOrder()
-{
-    for (std::size_t n = 0; n < std::size(kBindings); ++n) {
-        if (kBindings[n].control != DrillControl(n))
-            return false;
-    }
-    return std::size(kBindings) == std::size_t(DrillControl::Slots);
-}
-static_assert(inEnumOrder(), "one binding per control, in the order of DrillControl");
-
-const Binding& binding(DrillControl control)
-{
-    return kBindings[std::size_t(control)];
-}
-
-// What a screen reader says a control of a drill screen is for; the topic names its sign and
-// pictures. Controls that show no text are also named here.
-QString descriptionOf(DrillControl control, const TopicDescription& topic)
-{
-    switch (control) {
-    case C::Label1:
-        return QStringLiteral("Pierwsza liczba działania");
-    case C::Label2:
-        return QStringLiteral("Druga liczba działania");
-    case C::Label3:
-        return QStringLiteral("Ocena odpowiedzi, a na końcu gry ocena szkolna");
-    case C::Label4:
-        return QStringLiteral("Liczba dobrych odpowiedzi");
-    case C::Label5:
-        return QStringLiteral("Liczba złych odpowiedzi");
-    case C::Label6:
-        return QStringLiteral("Znak działania: ") + spoken::operatorWord(topic.operation);
-    case C::Label7:
-        return QStringLiteral("Znak równości");
-    case C::Label8:
-        return QStringLiteral("Nagłówek liczby odpowiedzi");
-    case C::Label9:
-        return QStringLiteral("Koniec gry: kliknięcie zamyka program");
-    case C::Text1:
-        return QStringLiteral("Wpisz wynik działania i naciśnij Enter");
-    case C::Command1:
-        return QStringLiteral("Pokazuje nowe działanie");
-    case C::Command2:
-        return QStringLiteral("Sprawdza wpisany wynik");
-    case C::Slots:
-        return QStringLiteral("Za każdą dobrą odpowiedź kolejne miejsce dostaje nagrodę");
-    case C::Picture1:
-    case C::Picture3:
-    case C::Picture4:
-        break;
-    }
-    return {};
-}
-
-QString pictureName(DrillControl control, const TopicDescription& topic)
-{
-    switch (control) {
-    case C::Picture1:
-        return QStringLiteral("Nagroda: ") + topic.rewardName;
-    case C::Picture3:
-        return QStringLiteral("Puste miejsce na nagrodę");
-    case C::Picture4:
-        return QStringLiteral("Obrazek: ") + topic.decorationName;
-    default:
-        return {};
-    }
-}
-
-}  // namespace
-
 DrillScreen::DrillScreen(const TopicDescription& topic, QWidget* parent)
     : Form(topic.name, parent), m_topic(topic), m_game(topic.operation), m_announcement(this)
 {
@@ -145,12 +42,24 @@ DrillScreen::DrillScreen(const TopicDescription& topic, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &DrillScreen::Timer1_Timer);
 
     QList<QWidget*> order;
-    for (DrillControl control : std::as_const(m_topic.tabOrder)) {
-        if (control == DrillControl::Slots) {
+    for (TabStop stop : std::as_const(m_topic.tabOrder)) {
+        switch (stop) {
+        case TabStop::Text1:
+            order.append(Text1);
+            break;
+        case TabStop::Command1:
+            order.append(Command1);
+            break;
+        case TabStop::Command2:
+            order.append(Command2);
+            break;
+        case TabStop::Slots:
             for (PictureBox* slot : Picture2)
                 order.append(slot);
-        } else {
-            order.append(widget(control));
+            break;
+        case TabStop::Picture4:
+            order.append(Picture4);
+            break;
         }
     }
     setTabOrderList(order);
@@ -177,55 +86,78 @@ void DrillScreen::buildMenu()
                       &DrillScreen::pom_Click);
 }
 
-template <typename W> W*& DrillScreen::member(DrillControl control)
+Label* DrillScreen::buildLabel(const QString& name, const QString& caption, const LabelRow& row,
+                               const QString& description)
 {
-    auto* member = std::get_if<W * DrillScreen::*>(&binding(control).member);
-    // A table row of the wrong kind for its control: every topic is built in the tests.
-    if (!member)
-        qFatal("DrillScreen: %s is not that kind of control", qPrintable(controlName(control)));
-    return this->*(*member);
+    Label::Look look;
+    look.back = QColor(row.back);
+    look.text = row.text;
+    look.font = row.font;
+    look.alignment = row.alignment;
+    auto* label = new Label(name, caption, row.place, look, client());
+    label->setAccessibleDescription(description);
+    return label;
 }
 
-QWidget* DrillScreen::widget(DrillControl control) const
+QPushButton* DrillScreen::buildButton(const QString& name, const QString& caption,
+                                      const ButtonRow& row, const QString& description)
 {
-    return std::visit([this](auto member) -> QWidget* { return this->*member; },
-                      binding(control).member);
+    QPushButton* button = makeButton(name, caption, row.place, row.font, client());
+    button->setAccessibleDescription(description);
+    return button;
 }
 
-QString DrillScreen::caption(DrillControl control) const
+PictureBox* DrillScreen::buildPicture(const QString& name, const PictureRow& row,
+                                      const QString& accessibleName)
 {
-    return control == DrillControl::Label6 ? m_topic.sign
-                                           : QString::fromUtf8(binding(control).caption);
+    auto* box = new PictureBox(name, client());
+    box->setGeometry(row.place.toPixels());
+    box->setFrame(row.framed ? PictureBox::Frame::Sunken : PictureBox::Frame::None);
+    box->setBackColour(row.back ? QColor(*row.back) : palette().color(QPalette::Button));
+    box->setAutoSize(row.sizedToPicture);
+    if (!row.picture.isEmpty()) {
+        const QString file = artwork::picture(row.picture);
+        box->setPicture(row.iconImage ? pictures::loadIconImage(file) : pictures::load(file));
+    }
+    box->setAccessibleNames(accessibleName, accessibleName);
+    return box;
 }
 
 void DrillScreen::buildControls()
 {
-    // Labels first: they lie beneath the buttons, the text box and the picture boxes.
-    for (const LabelRow& row : std::as_const(m_topic.labels)) {
-        Label::Look look;
-        look.back = QColor(row.back);
-        look.text = row.text;
-        look.font = row.font;
-        look.alignment = row.alignment;
-        Label* label =
-            new Label(controlName(row.control), caption(row.control), row.place, look, client());
-        label->setAccessibleDescription(descriptionOf(row.control, m_topic));
-        member<Label>(row.control) = label;
-    }
-    const TextBoxRow& box = m_topic.answerBox;
-    QLineEdit* text = makeTextBox(controlName(DrillControl::Text1), box.place, box.font,
-                                  box.alignment, kAnswerLength, client());
-    text->setAccessibleName(QStringLiteral("Wynik"));
-    text->setAccessibleDescription(descriptionOf(DrillControl::Text1, m_topic));
-    member<QLineEdit>(DrillControl::Text1) = text;
-    for (const ButtonRow& row : std::as_const(m_topic.buttons)) {
-        QPushButton* button = makeButton(controlName(row.control), caption(row.control), row.place,
-                                         row.font, client());
-        button->setAccessibleDescription(descriptionOf(row.control, m_topic));
-        member<QPushButton>(row.control) = button;
-    }
+    const TopicDescription& t = m_topic;
+    // Labels first, in this order: they lie beneath the buttons, the text box and the picture
+    // boxes, and each above those built before it. The descriptions say what each is for.
+    Label1 = buildLabel(QStringLiteral("Label1"), {}, t.label1,
+                        QStringLiteral("Pierwsza liczba działania"));
+    Label6 = buildLabel(QStringLiteral("Label6"), t.sign, t.label6,
+                        QStringLiteral("Znak działania: ") + spoken::operatorWord(t.operation));
+    Label2 = buildLabel(QStringLiteral("Label2"), {}, t.label2,
+                        QStringLiteral("Druga liczba działania"));
+    Label7 = buildLabel(QStringLiteral("Label7"), QStringLiteral("="), t.label7,
+                        QStringLiteral("Znak równości"));
+    Label3 = buildLabel(QStringLiteral("Label3"), {}, t.label3,
+                        QStringLiteral("Ocena odpowiedzi, a na końcu gry ocena szkolna"));
+    Label8 = buildLabel(QStringLiteral("Label8"), QStringLiteral("WYNIKI"), t.label8,
+                        QStringLiteral("Nagłówek liczby odpowiedzi"));
+    Label4 = buildLabel(QStringLiteral("Label4"), {}, t.label4,
+                        QStringLiteral("Liczba dobrych odpowiedzi"));
+    Label5 = buildLabel(QStringLiteral("Label5"), {}, t.label5,
+                        QStringLiteral("Liczba złych odpowiedzi"));
+    Label9 = buildLabel(QStringLiteral("Label9"), QStringLiteral("KONIEC"), t.label9,
+                        QStringLiteral("Koniec gry: kliknięcie zamyka program"));
 
-    const SlotRow& s = m_topic.progressRow;
+    Text1 = makeTextBox(QStringLiteral("Text1"), t.text1.place, t.text1.font, t.text1.alignment,
+                        kAnswerLength, client());
+    Text1->setAccessibleName(QStringLiteral("Wynik"));
+    Text1->setAccessibleDescription(QStringLiteral("Wpisz wynik działania i naciśnij Enter"));
+
+    Command1 = buildButton(QStringLiteral("Command1"), QStringLiteral("zadaj przykład"), t.command1,
+                           QStringLiteral("Pokazuje nowe działanie"));
+    Command2 = buildButton(QStringLiteral("Command2"), QStringLiteral("sprawdź"), t.command2,
+                           QStringLiteral("Sprawdza wpisany wynik"));
+
+    const SlotRow& s = t.picture2;
     for (int n = 0; n < kSlotCount; ++n) {
         auto* slot = new PictureBox(QStringLiteral("Picture2(%1)").arg(n), client());
         slot->setGeometry(
@@ -233,24 +165,19 @@ void DrillScreen::buildControls()
         slot->setBackColour(QColor(s.back));
         slot->setAccessibleNames(
             QStringLiteral("Miejsce na nagrodę %1: puste").arg(n + 1),
-            QStringLiteral("Miejsce na nagrodę %1: %2").arg(n + 1).arg(m_topic.rewardName));
-        slot->setAccessibleDescription(descriptionOf(DrillControl::Slots, m_topic));
+            QStringLiteral("Miejsce na nagrodę %1: %2").arg(n + 1).arg(t.rewardName));
+        slot->setAccessibleDescription(
+            QStringLiteral("Za każdą dobrą odpowiedź kolejne miejsce dostaje nagrodę"));
         Picture2[std::size_t(n)] = slot;
     }
-    for (const PictureRow& row : std::as_const(m_topic.pictures)) {
-        auto* box = new PictureBox(controlName(row.control), client());
-        box->setGeometry(row.place.toPixels());
-        box->setFrame(row.framed ? PictureBox::Frame::Sunken : PictureBox::Frame::None);
-        box->setBackColour(row.back ? QColor(*row.back) : palette().color(QPalette::Button));
-        box->setAutoSize(row.sizedToPicture);
-        if (!row.picture.isEmpty()) {
-            const QString file = artwork::picture(row.picture);
-            box->setPicture(row.iconImage ? pictures::loadIconImage(file) : pictures::load(file));
-        }
-        const QString name = pictureName(row.control, m_topic);
-        box->setAccessibleNames(name, name);
-        member<PictureBox>(row.control) = box;
-    }
+
+    Picture1 = buildPicture(QStringLiteral("Picture1"), t.picture1,
+                            QStringLiteral("Nagroda: ") + t.rewardName);
+    Picture3 = buildPicture(QStringLiteral("Picture3"), t.picture3,
+                            QStringLiteral("Puste miejsce na nagrodę"));
+    if (t.picture4)
+        Picture4 = buildPicture(QStringLiteral("Picture4"), *t.picture4,
+                                QStringLiteral("Obrazek: ") + t.decorationName);
 }
 
 void DrillScreen::Form_Load()

@@ -8,7 +8,6 @@
 #include "drill/topics.h"
 
 #include <array>
-#include <variant>
 
 class Label;
 class PictureBox;
@@ -24,7 +23,7 @@ class DrillScreen : public Form
 public:
     explicit DrillScreen(const TopicDescription& topic, QWidget* parent = nullptr);
 
-    const TopicDescription& description() const { return m_topic; }
+    const TopicDescription& topic() const { return m_topic; }
     const DrillState& state() const { return m_game.state(); }
     DrillPhase phase() const { return m_game.phase(); }
 
@@ -86,11 +85,14 @@ private:
 
     void buildControls();
     void buildMenu();
-    // The member that keeps a control of the topic table, of the kind its row says.
-    template <typename W> W*& member(DrillControl control);
-    // The control itself, whatever its kind; nullptr where the topic has none.
-    QWidget* widget(DrillControl control) const;
-    QString caption(DrillControl control) const;
+    // A control of the topic's table under its name in the design, with what a screen reader
+    // says of it.
+    Label* buildLabel(const QString& name, const QString& caption, const LabelRow& row,
+                      const QString& description);
+    QPushButton* buildButton(const QString& name, const QString& caption, const ButtonRow& row,
+                             const QString& description);
+    PictureBox* buildPicture(const QString& name, const PictureRow& row,
+                             const QString& accessibleName);
 
     TopicDescription m_topic;
     DrillGame m_game;

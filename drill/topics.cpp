@@ -4,7 +4,7 @@
 #include "assets/artwork.h"
 
 using design::bgr;
-using C = DrillControl;
+using T = TabStop;
 
 namespace {
 
@@ -27,26 +27,7 @@ constexpr QRgb kPeach = bgr(0x00C0E0FF);
 constexpr QRgb kPink = bgr(0x00FFC0FF);
 constexpr QRgb kLightYellow = bgr(0x00C0FFFF);
 
-QList<DrillControl> slotsThen(std::initializer_list<DrillControl> before,
-                              std::initializer_list<DrillControl> after)
-{
-    QList<DrillControl> order(before);
-    order.append(C::Slots);
-    order.append(QList<DrillControl>(after));
-    return order;
-}
-
 }  // namespace
-
-QString controlName(DrillControl control)
-{
-    // In the order of the enumeration; the test of every topic's controls reads them back.
-    static const char* const names[] = {
-        "Label1", "Label2", "Label3",   "Label4",   "Label5",   "Label6",   "Label7",   "Label8",
-        "Label9", "Text1",  "Command1", "Command2", "Picture1", "Picture3", "Picture4", "Picture2"};
-    static_assert(std::size(names) == std::size_t(DrillControl::Slots) + 1);
-    return QLatin1String(names[int(control)]);
-}
 
 const TopicDescription& topic(Operation operation)
 {
@@ -66,32 +47,26 @@ const TopicDescription& topic(Operation operation)
             .clientHeight = 6090,
             .border = Form::Border::Sizable,
             .icon = QStringLiteral("dodawanie.ico"),
-            .labels = {
-                // control  left, top, width, height     back             text             font           alignment
-                {C::Label1, {240, 1560, 1215, 735},  kPeach,          kSystem,         bold(24),      kCentre},
-                {C::Label6, {1800, 1680, 495, 735},  kLavender,       kSystem,         bold(13.5),    kCentre},
-                {C::Label2, {2640, 1560, 1215, 735}, kPeach,          kSystem,         bold(24),      kCentre},
-                {C::Label7, {4200, 1680, 495, 735},  kLavender,       kSystem,         bold(13.5),    kCentre},
-                {C::Label3, {2160, 3360, 2895, 735}, kLavender,       bgr(0x000000FF), bold(13.5),    kCentre},
-                {C::Label8, {5760, 2520, 1575, 615}, kLavender,       bgr(0x00C00000), bold(13.5),    kCentre},
-                {C::Label4, {5880, 3240, 1335, 615}, kPeach,          kSystem,         regular(9.75), kLeft},
-                {C::Label5, {5880, 3840, 1335, 615}, kPeach,          kSystem,         regular(9.75), kLeft},
-                {C::Label9, {2280, 840, 2655, 615},  bgr(0x0000FFFF), bgr(0x00C000C0), bold(24),      kCentre},
-            },
-            .answerBox = {{5040, 1560, 1095, 735}, bold(24), kCentre},
-            .buttons = {
-                {C::Command1, {240, 360, 1815, 495}, bold(9.75)},
-                {C::Command2, {240, 3360, 1815, 495}, bold(9.75)},
-            },
-            .progressRow = {120, 720, 4920, 735, 735, kLavender},
-            .pictures = {
-                {C::Picture1, {5160, 3240, 735, 810}, bgr(0x00C0C0C0), true, true,
-                     QStringLiteral("dodawanie-reward.gif"), false},
-                {C::Picture3, {6840, 1680, 615, 615}, kLavender, false, true, {}, false},
-                {C::Picture4, {5760, 120, 1575, 1335}, kLavender, false, false,
-                     QStringLiteral("dodawanie-decoration.gif"), false},
-            },
-            .tabOrder = slotsThen({C::Command1, C::Text1, C::Command2}, {C::Picture4}),
+            //         left, top, width, height     back             text             font           alignment
+            .label1 = {{240, 1560, 1215, 735},  kPeach,          kSystem,         bold(24),      kCentre},
+            .label6 = {{1800, 1680, 495, 735},  kLavender,       kSystem,         bold(13.5),    kCentre},
+            .label2 = {{2640, 1560, 1215, 735}, kPeach,          kSystem,         bold(24),      kCentre},
+            .label7 = {{4200, 1680, 495, 735},  kLavender,       kSystem,         bold(13.5),    kCentre},
+            .label3 = {{2160, 3360, 2895, 735}, kLavender,       bgr(0x000000FF), bold(13.5),    kCentre},
+            .label8 = {{5760, 2520, 1575, 615}, kLavender,       bgr(0x00C00000), bold(13.5),    kCentre},
+            .label4 = {{5880, 3240, 1335, 615}, kPeach,          kSystem,         regular(9.75), kLeft},
+            .label5 = {{5880, 3840, 1335, 615}, kPeach,          kSystem,         regular(9.75), kLeft},
+            .label9 = {{2280, 840, 2655, 615},  bgr(0x0000FFFF), bgr(0x00C000C0), bold(24),      kCentre},
+            .text1 = {{5040, 1560, 1095, 735}, bold(24), kCentre},
+            .command1 = {{240, 360, 1815, 495}, bold(9.75)},
+            .command2 = {{240, 3360, 1815, 495}, bold(9.75)},
+            .picture2 = {120, 720, 4920, 735, 735, kLavender},
+            .picture1 = {{5160, 3240, 735, 810}, bgr(0x00C0C0C0), true, true,
+                 QStringLiteral("dodawanie-reward.gif"), false},
+            .picture3 = {{6840, 1680, 615, 615}, kLavender, false, true, {}, false},
+            .picture4 = PictureRow{{5760, 120, 1575, 1335}, kLavender, false, false,
+                 QStringLiteral("dodawanie-decoration.gif"), false},
+            .tabOrder = {T::Command1, T::Text1, T::Command2, T::Slots, T::Picture4},
             .rewardName = QStringLiteral("czerwone serce"),
             .decorationName = QStringLiteral("siedzący biały piesek"),
         },
@@ -109,30 +84,24 @@ const TopicDescription& topic(Operation operation)
             .border = Form::Border::Sizable,
             .icon = QStringLiteral("odejmowanie.ico"),
             .backgroundPicture = QStringLiteral("odejmowanie-background.gif"),
-            .labels = {
-                // control  left, top, width, height     back             text             font           alignment
-                {C::Label1, {600, 1680, 1095, 735},  kPink,           kSystem,         bold(24),      kCentre},
-                {C::Label6, {2040, 1680, 375, 495},  kLavender,       kSystem,         bold(24),      kCentre},
-                {C::Label2, {2640, 1680, 1095, 735}, kPink,           kSystem,         bold(24),      kCentre},
-                {C::Label7, {3960, 1800, 615, 495},  kLavender,       kSystem,         bold(24),      kCentre},
-                {C::Label3, {2040, 3720, 3735, 855}, kLavender,       bgr(0x000000FF), bold(13.5),    kCentre},
-                {C::Label8, {6000, 2760, 1335, 375}, kLavender,       bgr(0x00FF0000), bold(12),      kCentre},
-                {C::Label4, {6000, 3240, 1455, 495}, kPink,           kSystem,         regular(9.75), kLeft},
-                {C::Label5, {6000, 3720, 1455, 495}, kPink,           kSystem,         regular(9.75), kLeft},
-                {C::Label9, {2280, 600, 2415, 735},  bgr(0x0000FF00), bgr(0x00FF00FF), bold(24),      kCentre},
-            },
-            .answerBox = {{4800, 1680, 1095, 735}, bold(24), kCentre},
-            .buttons = {
-                {C::Command1, {5400, 360, 1695, 495}, bold(9.75)},
-                {C::Command2, {360, 3720, 1575, 495}, bold(9.75)},
-            },
-            .progressRow = {240, 720, 5160, 735, 855, kLavender},
-            .pictures = {
-                {C::Picture1, {3840, 2520, 540, 540}, std::nullopt, true, true,
-                     QStringLiteral("rachuski.ico"), true},
-                {C::Picture3, {4920, 2880, 855, 735}, kLavender, false, true, {}, false},
-            },
-            .tabOrder = slotsThen({C::Text1}, {C::Command2, C::Command1}),
+            //         left, top, width, height     back             text             font           alignment
+            .label1 = {{600, 1680, 1095, 735},  kPink,           kSystem,         bold(24),      kCentre},
+            .label6 = {{2040, 1680, 375, 495},  kLavender,       kSystem,         bold(24),      kCentre},
+            .label2 = {{2640, 1680, 1095, 735}, kPink,           kSystem,         bold(24),      kCentre},
+            .label7 = {{3960, 1800, 615, 495},  kLavender,       kSystem,         bold(24),      kCentre},
+            .label3 = {{2040, 3720, 3735, 855}, kLavender,       bgr(0x000000FF), bold(13.5),    kCentre},
+            .label8 = {{6000, 2760, 1335, 375}, kLavender,       bgr(0x00FF0000), bold(12),      kCentre},
+            .label4 = {{6000, 3240, 1455, 495}, kPink,           kSystem,         regular(9.75), kLeft},
+            .label5 = {{6000, 3720, 1455, 495}, kPink,           kSystem,         regular(9.75), kLeft},
+            .label9 = {{2280, 600, 2415, 735},  bgr(0x0000FF00), bgr(0x00FF00FF), bold(24),      kCentre},
+            .text1 = {{4800, 1680, 1095, 735}, bold(24), kCentre},
+            .command1 = {{5400, 360, 1695, 495}, bold(9.75)},
+            .command2 = {{360, 3720, 1575, 495}, bold(9.75)},
+            .picture2 = {240, 720, 5160, 735, 855, kLavender},
+            .picture1 = {{3840, 2520, 540, 540}, std::nullopt, true, true,
+                 QStringLiteral("rachuski.ico"), true},
+            .picture3 = {{4920, 2880, 855, 735}, kLavender, false, true, {}, false},
+            .tabOrder = {T::Text1, T::Slots, T::Command2, T::Command1},
             .rewardName = QStringLiteral("wesołe zwierzątko z długimi uszami"),
         },
         {
@@ -148,32 +117,26 @@ const TopicDescription& topic(Operation operation)
             .clientHeight = 5835,
             .border = Form::Border::FixedSingle,
             .icon = QStringLiteral("mnozenie.ico"),
-            .labels = {
-                // control  left, top, width, height     back             text             font           alignment
-                {C::Label1, {600, 1320, 975, 735},   kLightYellow,    kSystem,         bold(24),      kLeft},
-                {C::Label6, {1800, 1560, 495, 495},  kLavender,       kSystem,         bold(17.25),   kCentre},
-                {C::Label2, {2520, 1320, 975, 735},  kLightYellow,    kSystem,         bold(24),      kLeft},
-                {C::Label7, {3600, 1560, 495, 615},  kLavender,       kSystem,         bold(17.25),   kCentre},
-                {C::Label3, {2040, 3240, 3255, 495}, kLavender,       bgr(0x000000FF), bold(13.5),    kCentre},
-                {C::Label8, {5760, 2160, 1455, 495}, kLavender,       bgr(0x008080FF), bold(13.5),    kCentre},
-                {C::Label4, {5880, 2760, 1215, 615}, kLightYellow,    bgr(0x00000000), regular(9.75), kLeft},
-                {C::Label5, {5880, 3360, 1215, 615}, kLightYellow,    bgr(0x00000000), regular(9.75), kLeft},
-                {C::Label9, {2160, 720, 2895, 615},  bgr(0x008080FF), bgr(0x0000FFFF), bold(24),      kCentre},
-            },
-            .answerBox = {{4080, 1320, 1095, 735}, bold(24), kLeft},
-            .buttons = {
-                {C::Command1, {360, 360, 1815, 495}, bold(9.75)},
-                {C::Command2, {360, 3360, 1455, 495}, bold(9.75)},
-            },
-            .progressRow = {360, 600, 4680, 495, 495, kLavender},
-            .pictures = {
-                {C::Picture1, {6720, 4320, 465, 495}, bgr(0x000080FF), false, true,
-                     QStringLiteral("mnozenie-reward.gif"), false},
-                {C::Picture3, {6720, 5040, 495, 495}, kLavender, false, true, {}, false},
-                {C::Picture4, {5520, 0, 1815, 1335}, kLavender, false, false,
-                     QStringLiteral("mnozenie-decoration.gif"), false},
-            },
-            .tabOrder = slotsThen({C::Command1, C::Command2, C::Text1}, {C::Picture4}),
+            //         left, top, width, height     back             text             font           alignment
+            .label1 = {{600, 1320, 975, 735},   kLightYellow,    kSystem,         bold(24),      kLeft},
+            .label6 = {{1800, 1560, 495, 495},  kLavender,       kSystem,         bold(17.25),   kCentre},
+            .label2 = {{2520, 1320, 975, 735},  kLightYellow,    kSystem,         bold(24),      kLeft},
+            .label7 = {{3600, 1560, 495, 615},  kLavender,       kSystem,         bold(17.25),   kCentre},
+            .label3 = {{2040, 3240, 3255, 495}, kLavender,       bgr(0x000000FF), bold(13.5),    kCentre},
+            .label8 = {{5760, 2160, 1455, 495}, kLavender,       bgr(0x008080FF), bold(13.5),    kCentre},
+            .label4 = {{5880, 2760, 1215, 615}, kLightYellow,    bgr(0x00000000), regular(9.75), kLeft},
+            .label5 = {{5880, 3360, 1215, 615}, kLightYellow,    bgr(0x00000000), regular(9.75), kLeft},
+            .label9 = {{2160, 720, 2895, 615},  bgr(0x008080FF), bgr(0x0000FFFF), bold(24),      kCentre},
+            .text1 = {{4080, 1320, 1095, 735}, bold(24), kLeft},
+            .command1 = {{360, 360, 1815, 495}, bold(9.75)},
+            .command2 = {{360, 3360, 1455, 495}, bold(9.75)},
+            .picture2 = {360, 600, 4680, 495, 495, kLavender},
+            .picture1 = {{6720, 4320, 465, 495}, bgr(0x000080FF), false, true,
+                 QStringLiteral("mnozenie-reward.gif"), false},
+            .picture3 = {{6720, 5040, 495, 495}, kLavender, false, true, {}, false},
+            .picture4 = PictureRow{{5520, 0, 1815, 1335}, kLavender, false, false,
+                 QStringLiteral("mnozenie-decoration.gif"), false},
+            .tabOrder = {T::Command1, T::Command2, T::Text1, T::Slots, T::Picture4},
             .rewardName = QStringLiteral("uśmiechnięta buźka"),
             .decorationName = QStringLiteral("tygrys stojący na przednich łapach"),
         },
@@ -190,32 +153,26 @@ const TopicDescription& topic(Operation operation)
             .clientHeight = 6090,
             .border = Form::Border::SizableWithMaximize,
             .icon = QStringLiteral("dzielenie.ico"),
-            .labels = {
-                // control  left, top, width, height     back             text             font           alignment
-                {C::Label1, {600, 1440, 975, 735},   kPink,           kSystem,         bold(24),      kCentre},
-                {C::Label6, {1920, 1440, 255, 495},  kLavender,       kSystem,         bold(24),      kLeft},
-                {C::Label2, {2520, 1440, 975, 735},  kPink,           kSystem,         bold(24),      kCentre},
-                {C::Label7, {3720, 1440, 375, 615},  kLavender,       kSystem,         bold(24),      kLeft},
-                {C::Label3, {2040, 3000, 3015, 975}, kLavender,       bgr(0x000000FF), bold(12),      kCentre},
-                {C::Label8, {5880, 2280, 1455, 375}, kLavender,       kSystem,         bold(9.75),    kCentre},
-                {C::Label4, {6000, 2640, 1335, 615}, kPink,           kSystem,         regular(9.75), kLeft},
-                {C::Label5, {6000, 3240, 1335, 615}, kPink,           kSystem,         regular(9.75), kLeft},
-                {C::Label9, {2520, 840, 2175, 615},  bgr(0x0080FF80), bgr(0x00FFC0C0), bold(24),      kCentre},
-            },
-            .answerBox = {{4440, 1440, 975, 735}, bold(24), kCentre},
-            .buttons = {
-                {C::Command1, {240, 360, 1815, 375}, bold(9.75)},
-                {C::Command2, {240, 2880, 1575, 375}, bold(9.75)},
-            },
-            .progressRow = {120, 720, 4800, 735, 735, bgr(0x00FF0000)},
-            .pictures = {
-                {C::Picture1, {5400, 2640, 540, 540}, bgr(0x00FF0000), true, true,
-                     QStringLiteral("dzielenie-reward.ico"), true},
-                {C::Picture3, {840, 3480, 615, 615}, kLavender, false, true, {}, false},
-                {C::Picture4, {5520, 240, 1335, 1095}, kLavender, false, false,
-                     QStringLiteral("dzielenie-decoration.gif"), false},
-            },
-            .tabOrder = slotsThen({C::Command1, C::Command2, C::Text1}, {C::Picture4}),
+            //         left, top, width, height     back             text             font           alignment
+            .label1 = {{600, 1440, 975, 735},   kPink,           kSystem,         bold(24),      kCentre},
+            .label6 = {{1920, 1440, 255, 495},  kLavender,       kSystem,         bold(24),      kLeft},
+            .label2 = {{2520, 1440, 975, 735},  kPink,           kSystem,         bold(24),      kCentre},
+            .label7 = {{3720, 1440, 375, 615},  kLavender,       kSystem,         bold(24),      kLeft},
+            .label3 = {{2040, 3000, 3015, 975}, kLavender,       bgr(0x000000FF), bold(12),      kCentre},
+            .label8 = {{5880, 2280, 1455, 375}, kLavender,       kSystem,         bold(9.75),    kCentre},
+            .label4 = {{6000, 2640, 1335, 615}, kPink,           kSystem,         regular(9.75), kLeft},
+            .label5 = {{6000, 3240, 1335, 615}, kPink,           kSystem,         regular(9.75), kLeft},
+            .label9 = {{2520, 840, 2175, 615},  bgr(0x0080FF80), bgr(0x00FFC0C0), bold(24),      kCentre},
+            .text1 = {{4440, 1440, 975, 735}, bold(24), kCentre},
+            .command1 = {{240, 360, 1815, 375}, bold(9.75)},
+            .command2 = {{240, 2880, 1575, 375}, bold(9.75)},
+            .picture2 = {120, 720, 4800, 735, 735, bgr(0x00FF0000)},
+            .picture1 = {{5400, 2640, 540, 540}, bgr(0x00FF0000), true, true,
+                 QStringLiteral("dzielenie-reward.ico"), true},
+            .picture3 = {{840, 3480, 615, 615}, kLavender, false, true, {}, false},
+            .picture4 = PictureRow{{5520, 240, 1335, 1095}, kLavender, false, false,
+                 QStringLiteral("dzielenie-decoration.gif"), false},
+            .tabOrder = {T::Command1, T::Command2, T::Text1, T::Slots, T::Picture4},
             .rewardName = QStringLiteral("wznoszący się samolot"),
             .decorationName = QStringLiteral("lecący trzmiel"),
         },

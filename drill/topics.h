@@ -10,35 +10,21 @@
 
 #include <QList>
 #include <QString>
+
 #include <optional>
 
-// The controls of a drill screen, by their names in the design.
-enum class DrillControl {
-    Label1,
-    Label2,
-    Label3,
-    Label4,
-    Label5,
-    Label6,
-    Label7,
-    Label8,
-    Label9,
+// Where the tab key goes on a drill screen, in the order a topic gives.
+enum class TabStop {
     Text1,
     Command1,
     Command2,
-    Picture1,
-    Picture3,
+    Slots,  // Picture2(0) to Picture2(9)
     Picture4,
-    Slots,  // Picture2(0) to Picture2(9), as one entry of a tab order
 };
-
-// The control's name in the design ("Label3", "Picture2" for the slots).
-QString controlName(DrillControl control);
 
 // An opaque label with its own back colour.
 struct LabelRow
 {
-    DrillControl control;
     design::TwipsRect place;
     QRgb back;
     std::optional<QRgb> text;  // none: the system's button-text colour
@@ -49,7 +35,6 @@ struct LabelRow
 // "zadaj przykład" and "sprawdź", in the system's colours.
 struct ButtonRow
 {
-    DrillControl control;
     design::TwipsRect place;
     design::FontSpec font;
 };
@@ -76,7 +61,6 @@ struct SlotRow
 // A picture box that is not one of the slots.
 struct PictureRow
 {
-    DrillControl control;
     design::TwipsRect place;
     std::optional<QRgb> back;  // none: the system's button-face colour
     bool sizedToPicture;
@@ -100,12 +84,25 @@ struct TopicDescription
     Form::Border border;
     QString icon;               // a file of the game's pictures
     QString backgroundPicture = {};  // drawn beneath all controls; empty for none
-    QList<LabelRow> labels;     // Label1 to Label9
-    TextBoxRow answerBox;       // Text1
-    QList<ButtonRow> buttons;   // Command1 and Command2
-    SlotRow progressRow;
-    QList<PictureRow> pictures;  // Picture1, Picture3 and, where present, Picture4
-    QList<DrillControl> tabOrder;
+    // The labels in the order they are built, which is their stacking: each lies above those
+    // before it, and all lie beneath the other controls.
+    LabelRow label1;  // first operand
+    LabelRow label6;  // operation sign
+    LabelRow label2;  // second operand
+    LabelRow label7;  // "="
+    LabelRow label3;  // feedback and grade
+    LabelRow label8;  // "WYNIKI"
+    LabelRow label4;  // count of correct answers
+    LabelRow label5;  // count of wrong answers
+    LabelRow label9;  // "KONIEC"
+    TextBoxRow text1;
+    ButtonRow command1;  // "zadaj przykład"
+    ButtonRow command2;  // "sprawdź"
+    SlotRow picture2;    // the progress row
+    PictureRow picture1;  // the reward picture, hidden
+    PictureRow picture3;  // the empty picture, hidden
+    std::optional<PictureRow> picture4 = {};  // the decoration, where the topic has one
+    QList<TabStop> tabOrder;
     // What a screen reader says of the pictures.
     QString rewardName;      // the reward picture
     QString decorationName = {};  // Picture4; empty where the topic has none

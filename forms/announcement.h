@@ -28,6 +28,6 @@ public:
     void say(const QString& text);
 
 private:
-    QWidget* m_window;
+    QWidget* m_window = nullptr;
     QPointer<Notice> m_notice;
 };

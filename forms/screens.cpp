@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <utility>
+
 Screens& Screens::instance()
 {
     static Screens screens;
@@ -98,9 +100,9 @@ void Screens::endProgram()
     quit();
 }
 
-void Screens::setQuitHandler(std::function<void()> quit)
+std::function<void()> Screens::setQuitHandler(std::function<void()> quit)
 {
-    m_quit = std::move(quit);
+    return std::exchange(m_quit, std::move(quit));
 }
 
 void Screens::quit()

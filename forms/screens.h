@@ -35,7 +35,8 @@ public:
     bool hasEnded() const { return m_ended; }
 
     // What ending does once every screen is gone; tests observe it instead of quitting.
-    void setQuitHandler(std::function<void()> quit);
+    // Returns the previous handler; an empty one leaves the event loop.
+    std::function<void()> setQuitHandler(std::function<void()> quit);
 
     // Deletes whatever screens are left, outside any event procedure (after the event loop).
     void destroyAll();

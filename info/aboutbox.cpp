@@ -12,6 +12,8 @@
 #include <QIcon>
 #include <QPainter>
 
+#include <utility>
+
 using design::TwipsRect;
 
 namespace {
@@ -106,9 +108,9 @@ AboutBox::AboutBox(QWidget* parent) : Form(kName, parent)
     setGeometry(QRect(QPoint(design::px(2340), design::px(1935)), size()));
 }
 
-void AboutBox::setPlatformFactory(PlatformFactory factory)
+AboutBox::PlatformFactory AboutBox::setPlatformFactory(PlatformFactory factory)
 {
-    platformFactory() = std::move(factory);
+    return std::exchange(platformFactory(), std::move(factory));
 }
 
 void AboutBox::Form_Load()

@@ -26,7 +26,8 @@ public:
     void Form_Load() override;
 
     // Tests put a fake registry in place of the system's; an empty factory restores it.
-    static void setPlatformFactory(PlatformFactory factory);
+    // Returns the previous factory.
+    static PlatformFactory setPlatformFactory(PlatformFactory factory);
 
     PictureBox* picIcon = nullptr;
     QPushButton* cmdOK = nullptr;

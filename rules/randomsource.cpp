@@ -2,6 +2,7 @@
 #include "rules/randomsource.h"
 
 #include <chrono>
+#include <utility>
 
 float ClockSeededRandom::next()
 {
@@ -25,7 +26,7 @@ RandomSource& randomSource()
     return g_override ? *g_override : clockSeeded;
 }
 
-void setRandomSource(RandomSource* source)
+RandomSource* setRandomSource(RandomSource* source)
 {
-    g_override = source;
+    return std::exchange(g_override, source);
 }

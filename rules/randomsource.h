@@ -31,4 +31,5 @@ private:
 // The source every drill screen draws from. Tests put a scripted one in its place.
 RandomSource& randomSource();
 // Replaces the program-wide source (not owned); nullptr brings back the clock-seeded one.
-void setRandomSource(RandomSource* source);
+// Returns the previous replacement (nullptr: none).
+RandomSource* setRandomSource(RandomSource* source);

@@ -43,11 +43,14 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     ClockSeededRandom random;
     random.seed(7);
-    useEnvironment({&random, [](const QString&) {}, [] {}, {}});
+    registerProgram();
+    const RandomGuard seeded{&random};
+    const MessageBoxGuard noBox{[](const QString&) {}};
+    const QuitGuard stays{[] {}};
 
-    bool ok = save(Screens::instance().show(screenames::kStart), dir, QStringLiteral("start"));
-    ok &= save(Screens::instance().show(screenames::kHelp), dir, QStringLiteral("pomoc"));
-    ok &= save(Screens::instance().show(screenames::kAbout), dir, QStringLiteral("frmAbout"));
+    bool ok = save(Screens::instance().show(screennames::kStart), dir, QStringLiteral("start"));
+    ok &= save(Screens::instance().show(screennames::kHelp), dir, QStringLiteral("pomoc"));
+    ok &= save(Screens::instance().show(screennames::kAbout), dir, QStringLiteral("frmAbout"));
 
     for (Operation op : allOperations()) {
         const QString name = topic(op).name;

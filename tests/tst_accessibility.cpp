@@ -10,7 +10,6 @@
 #include "info/aboutbox.h"
 #include "info/helpscreen.h"
 #include "menu/startscreen.h"
-#include "tests/support/quietplatform.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -82,8 +81,16 @@ QHash<QString, Seen> walkWindow(QWidget* window)
     return seen;
 }
 
-// Longer than a button's animated click (100 ms), after which a pressed button acts.
-constexpr int kPressSettles = 250;
+// A button pressed through accessibility stays down until its animated click lands; then it
+// acts (or its gate refuses it).
+bool clicksLanded()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+            if (b->isDown())
+                return false;
+    return true;
+}
 
 // Everything assistive technology can do to one control: every action it offers (press,
 // focus, ...) and, on a text box, setting the value, inserting and replacing text.
@@ -163,11 +170,7 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenPlatform();
-        f.install();
-    }
+    void initTestCase() { f.install(); }
     void cleanup() { f.reset(); }
 
     void everyControlIsNamed_data();
@@ -180,42 +183,20 @@ private slots:
     void hiddenAndDisabledControlsDoNothing_data();
     void hiddenAndDisabledControlsDoNothing();
     void shownControlsWork();
-    void messageBoxRefusesEverythingElse();
+    void messageBoxHoldsTheProgram();
     void screenOutlivesItsMessageBox_data();
     void screenOutlivesItsMessageBox();
     void insertTextTakesNoMoreThanItsText_data();
     void insertTextTakesNoMoreThanItsText();
 
 private:
-    // Brings a drill screen into the phase: waiting after one correct answer, a problem
-    // open, or finished after ten correct answers.
-    void bringTo(DrillScreen* s, DrillPhase phase);
-
     ScreenFixture f;
 };
-
-void TestAccessibility::bringTo(DrillScreen* s, DrillPhase phase)
-{
-    const int right = phase == DrillPhase::Finished ? kSlotCount : 1;
-    for (int n = 0; n < right; ++n) {
-        f.random.pushSomeProblem(s->description().operation);
-        s->Command1_Click();
-        s->Text1->setText(QString::number(s->state().z));
-        s->Command2_Click();
-    }
-    if (phase == DrillPhase::ProblemOpen) {
-        f.random.pushSomeProblem(s->description().operation);
-        s->Command1_Click();
-        s->Text1->setText(QStringLiteral("1"));
-    }
-    QCOMPARE(s->phase(), phase);
-}
 
 void TestAccessibility::everyControlIsNamed_data()
 {
     QTest::addColumn<QString>("screen");
-    for (const QString& name :
-         screenames::all())
+    for (const QString& name : screennames::all())
         QTest::newRow(qPrintable(name)) << name;
 }
 
@@ -265,16 +246,17 @@ void TestAccessibility::everyControlIsNamed()
 
 namespace {
 
-const QStringList kScreens{screenames::kStart,    screenames::kDodawanie, screenames::kOdejmowanie,
-                           screenames::kMnozenie, screenames::kDzielenie, screenames::kHelp,
-                           screenames::kAbout};
+const QStringList kScreens{screennames::kStart,       screennames::kDodawanie,
+                           screennames::kOdejmowanie, screennames::kMnozenie,
+                           screennames::kDzielenie,   screennames::kHelp,
+                           screennames::kAbout};
 
 // A drill screen with a problem answered wrongly: the operands, the feedback line and the
 // counts show text.
 void fillDrillScreen(ScreenFixture& f, Form* s)
 {
     if (auto* drill = qobject_cast<DrillScreen*>(s)) {
-        f.random.pushSomeProblem(drill->description().operation);
+        f.random.pushSomeProblem(drill->topic().operation);
         QTest::mouseClick(drill->Command1, Qt::LeftButton);
         drill->Text1->setText(QStringLiteral("0"));
         QTest::mouseClick(drill->Command2, Qt::LeftButton);
@@ -387,7 +369,7 @@ void TestAccessibility::namesAndDescriptions_data()
     QTest::addColumn<QString>("name");     // empty: not checked (a label's shown text)
     QTest::addColumn<QString>("description");
 
-    const QString start = screenames::kStart;
+    const QString start = screennames::kStart;
     QTest::newRow("start: window")
         << start << ""
         << "rachuśki na liczbach naturalnych"
@@ -403,7 +385,7 @@ void TestAccessibility::namesAndDescriptions_data()
                                   << "Strzałka do tematu dzielenie"
                                   << "";
 
-    for (const QString& drill : {screenames::kDodawanie, screenames::kMnozenie}) {
+    for (const QString& drill : {screennames::kDodawanie, screennames::kMnozenie}) {
         const QByteArray tag = drill.toLatin1() + ": ";
         QTest::newRow(tag + "first operand") << drill << "Label1"
                                              << ""
@@ -430,33 +412,32 @@ void TestAccessibility::namesAndDescriptions_data()
                                      << "sprawdź"
                                      << "Sprawdza wpisany wynik";
     }
-    QTest::newRow("mnozenie: window") << QString(screenames::kMnozenie) << ""
+    QTest::newRow("mnozenie: window") << QString(screennames::kMnozenie) << ""
                                       << "tabliczka mnożenia"
                                       << "Ćwiczenie programu rachuśki";
-    QTest::newRow("mnozenie: sign read out") << QString(screenames::kMnozenie) << "Label6"
+    QTest::newRow("mnozenie: sign read out") << QString(screennames::kMnozenie) << "Label6"
                                              << "*"
                                              << "Znak działania: razy";
-    QTest::newRow("dzielenie: sign read out") << QString(screenames::kDzielenie) << "Label6"
+    QTest::newRow("dzielenie: sign read out") << QString(screennames::kDzielenie) << "Label6"
                                               << ":"
                                               << "Znak działania: podzielić przez";
-    QTest::newRow("dodawanie: decoration") << QString(screenames::kDodawanie) << "Picture4"
+    QTest::newRow("dodawanie: decoration") << QString(screennames::kDodawanie) << "Picture4"
                                            << "Obrazek: siedzący biały piesek"
                                            << "";
-    QTest::newRow("dzielenie: decoration") << QString(screenames::kDzielenie) << "Picture4"
+    QTest::newRow("dzielenie: decoration") << QString(screennames::kDzielenie) << "Picture4"
                                            << "Obrazek: lecący trzmiel"
                                            << "";
 
-    QTest::newRow("pomoc: window") << QString(screenames::kHelp) << ""
-                                   << "opis programu"
-                                   << HelpScreen::helpText();
-    QTest::newRow("pomoc: text") << QString(screenames::kHelp) << "Label1"
+    QTest::newRow("pomoc: window") << QString(screennames::kHelp) << ""
+                                   << "opis programu" << HelpScreen::helpText();
+    QTest::newRow("pomoc: text") << QString(screennames::kHelp) << "Label1"
                                  << ""
                                  << "Opis programu i jego obsługi";
-    QTest::newRow("pomoc: close") << QString(screenames::kHelp) << "Command1"
+    QTest::newRow("pomoc: close") << QString(screennames::kHelp) << "Command1"
                                   << "zamknij"
                                   << "Zamyka opis programu";
 
-    const QString about = screenames::kAbout;
+    const QString about = screennames::kAbout;
     QTest::newRow("about: window") << about << ""
                                    << "informacje rachuśki"
                                    << "Informacje o programie: rachuśki, Wersja 1.0.0, Autor: Zyrkwa Ombelia";
@@ -493,7 +474,7 @@ void TestAccessibility::namesAndDescriptions()
 
 void TestAccessibility::slotsSayWhetherTheyHoldAReward()
 {
-    auto* s = f.show<DrillScreen>(screenames::kDodawanie);
+    auto* s = f.show<DrillScreen>(screennames::kDodawanie);
     QVERIFY(s);
     auto nameOf = [s](int n) { return walkWindow(s).value(slotName(n)).name; };
     QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1: puste"));
@@ -511,8 +492,8 @@ void TestAccessibility::hiddenAndDisabledControlsDoNothing_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<DrillPhase>("phase");
-    for (const QString& name : {screenames::kDodawanie, screenames::kOdejmowanie,
-                                screenames::kMnozenie, screenames::kDzielenie}) {
+    for (const QString& name : {screennames::kDodawanie, screennames::kOdejmowanie,
+                                screennames::kMnozenie, screennames::kDzielenie}) {
         QTest::addRow("%s waiting", qPrintable(name)) << name << DrillPhase::WaitingForProblem;
         QTest::addRow("%s problem open", qPrintable(name)) << name << DrillPhase::ProblemOpen;
         QTest::addRow("%s finished", qPrintable(name)) << name << DrillPhase::Finished;
@@ -531,7 +512,7 @@ void TestAccessibility::hiddenAndDisabledControlsDoNothing()
     QVERIFY(f.show("start"));
     auto* s = f.show<DrillScreen>(screen);
     QVERIFY(s);
-    bringTo(s, phase);
+    f.bringTo(s, phase);
     const QString before = programState(f);
 
     int pressed = 0;
@@ -539,11 +520,11 @@ void TestAccessibility::hiddenAndDisabledControlsDoNothing()
         for (QWidget* w : s->client()->findChildren<QWidget*>()) {
             if (w->isVisibleTo(s) && w->isEnabled())
                 continue;
-            f.random.pushSomeProblem(s->description().operation);
+            f.random.pushSomeProblem(s->topic().operation);
             pressEverything(w, QString::number(s->state().z));
             ++pressed;
         }
-        QTest::qWait(kPressSettles);
+        QTRY_VERIFY(clicksLanded());
     }
     QVERIFY(pressed > 0);
     f.random.values.clear();
@@ -556,7 +537,7 @@ void TestAccessibility::hiddenAndDisabledControlsDoNothing()
 void TestAccessibility::shownControlsWork()
 {
     QVERIFY(f.show("start"));
-    auto* s = f.show<DrillScreen>(screenames::kMnozenie);
+    auto* s = f.show<DrillScreen>(screennames::kMnozenie);
     QVERIFY(s);
     QAccessibleInterface* ask = QAccessible::queryAccessibleInterface(s->Command1);
     QAccessibleInterface* check = QAccessible::queryAccessibleInterface(s->Command2);
@@ -584,33 +565,35 @@ void TestAccessibility::shownControlsWork()
     box->setText(QAccessible::Value, QStringLiteral("12") + QChar(0xD83D));
     QCOMPARE(s->Text1->text(), QStringLiteral("12"));
 
-    auto* help = f.show(screenames::kHelp);
+    auto* help = f.show(screennames::kHelp);
     QVERIFY(help);
     QPointer<Form> helpAlive(help);
     QAccessible::queryAccessibleInterface(help->findChild<QPushButton*>("Command1"))
         ->actionInterface()
         ->doAction(press);
-    QTRY_VERIFY(!Screens::instance().find(screenames::kHelp));
+    QTRY_VERIFY(!Screens::instance().find(screennames::kHelp));
 }
 
 // While a message box is open, nothing but the box takes input: every action of every
-// control and menu item of every window, shown or hidden, a click on a tile, a close. The
-// box stays the only one, nothing changes, and the finale of another screen keeps blinking.
-void TestAccessibility::messageBoxRefusesEverythingElse()
+// control and menu item of every window, shown or hidden, a click on a tile, a close, and
+// then real keys and clicks on the other windows. The box stays the only one, nothing
+// changes, nothing reaches the check step again, and the finale of another screen keeps
+// blinking.
+void TestAccessibility::messageBoxHoldsTheProgram()
 {
-    const msgbox::Handler recording = msgbox::setHandler({});
+    const MessageBoxGuard realBox{msgbox::Handler()};
     auto* menu = f.show<StartScreen>("start");
     QVERIFY(menu);
     QVERIFY(f.show("pomoc") && f.show("frmAbout"));
-    auto* waiting = f.show<DrillScreen>(screenames::kOdejmowanie);
-    auto* blinking = f.show<DrillScreen>(screenames::kMnozenie);
-    auto* open = f.show<DrillScreen>(screenames::kDzielenie);
-    auto* asking = f.show<DrillScreen>(screenames::kDodawanie);
+    auto* waiting = f.show<DrillScreen>(screennames::kOdejmowanie);
+    auto* blinking = f.show<DrillScreen>(screennames::kMnozenie);
+    auto* open = f.show<DrillScreen>(screennames::kDzielenie);
+    auto* asking = f.show<DrillScreen>(screennames::kDodawanie);
     QVERIFY(waiting && blinking && open && asking);
-    bringTo(waiting, DrillPhase::WaitingForProblem);
-    bringTo(blinking, DrillPhase::Finished);
-    bringTo(open, DrillPhase::ProblemOpen);
-    bringTo(asking, DrillPhase::ProblemOpen);
+    f.bringTo(waiting, DrillPhase::WaitingForProblem);
+    f.bringTo(blinking, DrillPhase::Finished);
+    f.bringTo(open, DrillPhase::ProblemOpen);
+    f.bringTo(asking, DrillPhase::ProblemOpen);
     asking->Text1->setText(QStringLiteral("ab"));
 
     int ticks = 0;
@@ -629,6 +612,9 @@ void TestAccessibility::messageBoxRefusesEverythingElse()
 
     QString before, after;
     bool boxSeen = false;
+    bool settled = false;
+    int checksWhileOpen = 0;
+    bool blockedEverything = false;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
@@ -649,33 +635,56 @@ void TestAccessibility::messageBoxRefusesEverythingElse()
             if (alive)
                 form->close();
         }
-        // The buttons' animated clicks land meanwhile; the finale ticks (300 ms period).
-        QTest::qWait(1000);
+        // The buttons' animated clicks land, and the finale ticks (300 ms period).
+        settled = QTest::qWaitFor([&] { return ticks >= 2 && clicksLanded(); });
+        // Real input to the other windows goes nowhere as well: Enter and a click on
+        // "sprawdź" of the asking screen, a tile of the menu, the finale's "KONIEC".
+        const qint64 k = asking->state().k;
+        const qsizetype screens = Screens::instance().openScreens().size();
+        QTest::keyClick(asking->windowHandle(), Qt::Key_Return);
+        QTest::mouseClick(asking->windowHandle(), Qt::LeftButton, {},
+                          asking->Command2->mapTo(asking, asking->Command2->rect().center()));
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                          menu->Label1->mapTo(menu, menu->Label1->rect().center()));
+        if (blinking->Label9->isVisible())
+            QTest::mouseClick(blinking->windowHandle(), Qt::LeftButton, {},
+                              blinking->Label9->mapTo(blinking, blinking->Label9->rect().center()));
+        QCoreApplication::processEvents();
+        checksWhileOpen = int(asking->state().k - k);
+        blockedEverything =
+            visibleMessageBoxes() == 1 && Screens::instance().openScreens().size() == screens &&
+            !Screens::instance().hasEnded() && QApplication::activeModalWidget() == box;
         after = programState(f);
         box->button(QMessageBox::Ok)->click();
     });
     QTest::mouseClick(asking->Command2, Qt::LeftButton);  // returns when the box is closed
     watch.stop();
-    msgbox::setHandler(recording);
 
     QVERIFY(boxSeen);
     QCOMPARE(mostBoxes, 1);
     QCOMPARE(after, before);
     QVERIFY2(ticks >= 2, qPrintable(QStringLiteral("finale ticked %1 times").arg(ticks)));
+    QVERIFY(settled);
+    QVERIFY(blockedEverything);
+    QCOMPARE(checksWhileOpen, 0);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(Screens::instance().openScreens().size(), 7);
+    // The check that brought the box changed nothing, and the screens go on.
     QCOMPARE(asking->phase(), DrillPhase::ProblemOpen);
+    QCOMPARE(asking->state().k, qint64(0));
     QCOMPARE(asking->Text1->text(), QStringLiteral("ab"));
+    QVERIFY(blinking->Timer1->isActive());
+    QCOMPARE(f.quits, 0);
 }
 
 void TestAccessibility::screenOutlivesItsMessageBox_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("how");
-    QTest::newRow("powrót do menu pressed") << QString(screenames::kDodawanie) << "menu";
-    QTest::newRow("drill screen closed") << QString(screenames::kDodawanie) << "close";
-    QTest::newRow("About box's OK pressed") << QString(screenames::kAbout) << "OK";
-    QTest::newRow("About box closed") << QString(screenames::kAbout) << "close";
+    QTest::newRow("powrót do menu pressed") << QString(screennames::kDodawanie) << "menu";
+    QTest::newRow("drill screen closed") << QString(screennames::kDodawanie) << "close";
+    QTest::newRow("About box's OK pressed") << QString(screennames::kAbout) << "OK";
+    QTest::newRow("About box closed") << QString(screennames::kAbout) << "close";
 }
 
 // A screen asked to go while its own message box is open stays until the box is closed;
@@ -684,15 +693,15 @@ void TestAccessibility::screenOutlivesItsMessageBox()
 {
     QFETCH(QString, screen);
     QFETCH(QString, how);
-    const msgbox::Handler recording = msgbox::setHandler({});
-    AboutBox::setPlatformFactory([] { return std::unique_ptr<sysinfo::RegistryPlatform>(); });
+    const MessageBoxGuard realBox{msgbox::Handler()};
+    const PlatformGuard noRegistry{[] { return std::unique_ptr<sysinfo::RegistryPlatform>(); }};
     QVERIFY(f.show("start"));
     Form* form = f.show(screen);
     QVERIFY(form);
     QPointer<Form> alive(form);
     QPushButton* opener = nullptr;
     if (auto* s = qobject_cast<DrillScreen*>(form)) {
-        bringTo(s, DrillPhase::ProblemOpen);
+        f.bringTo(s, DrillPhase::ProblemOpen);
         s->Text1->setText(QStringLiteral("ab"));
         opener = s->Command2;
     } else {
@@ -700,6 +709,7 @@ void TestAccessibility::screenOutlivesItsMessageBox()
     }
 
     QString prompt;
+    bool landed = false;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
@@ -717,15 +727,14 @@ void TestAccessibility::screenOutlivesItsMessageBox()
         } else {
             form->close();
         }
-        QTest::qWait(kPressSettles);
+        landed = QTest::qWaitFor(clicksLanded);
         if (QApplication::activeModalWidget() == box)
             box->button(QMessageBox::Ok)->click();
     });
     QTest::mouseClick(opener, Qt::LeftButton);
-    msgbox::setHandler(recording);
-    AboutBox::setPlatformFactory({});
 
     QVERIFY(!prompt.isEmpty());
+    QVERIFY(landed);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(alive);
     QCOMPARE(Screens::instance().find(screen), form);

@@ -60,7 +60,6 @@ private slots:
 
 private:
     DrillScreen* open(Operation op) { return f.show<DrillScreen>(screenFor(op)); }
-    // Plays the problem x op y to a correct answer by mouse, without checking the details.
 
     ScreenFixture f;
 };
@@ -514,7 +513,7 @@ void TestDrillScreen::realMessageBox()
     QTest::keyClicks(s->Text1, QStringLiteral("ab"));
 
     // The real box: modal, the application title, the prompt, one OK button and no icon.
-    useMessageBox({});
+    const MessageBoxGuard realBox{msgbox::Handler()};
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::Question;
     QList<QAbstractButton*> buttons;
@@ -529,7 +528,6 @@ void TestDrillScreen::realMessageBox()
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     QTest::mouseClick(s->Command2, Qt::LeftButton);
-    f.install();
     QCOMPARE(title, QStringLiteral("rachuśki"));
     QCOMPARE(text, QStringLiteral("Wpisz w okienko liczbę"));
     QCOMPARE(icon, QMessageBox::NoIcon);

@@ -30,9 +30,9 @@ private:
 void TestFocus::windowGetsItsFocusBack_data()
 {
     QTest::addColumn<QString>("front");  // the window that comes in front and goes again
-    QTest::newRow("help screen") << screenames::kHelp;
-    QTest::newRow("About box") << screenames::kAbout;
-    QTest::newRow("another drill screen") << screenames::kMnozenie;
+    QTest::newRow("help screen") << screennames::kHelp;
+    QTest::newRow("About box") << screennames::kAbout;
+    QTest::newRow("another drill screen") << screennames::kMnozenie;
 }
 
 // A game goes on where it was after another window has been in front: the answer box has the
@@ -40,8 +40,8 @@ void TestFocus::windowGetsItsFocusBack_data()
 void TestFocus::windowGetsItsFocusBack()
 {
     QFETCH(QString, front);
-    QVERIFY(f.show(screenames::kStart));
-    auto* s = f.show<DrillScreen>(screenames::kDodawanie);
+    QVERIFY(f.show(screennames::kStart));
+    auto* s = f.show<DrillScreen>(screennames::kDodawanie);
     QVERIFY(s);
     f.random.pushProblem(Operation::Addition, 23, 45);
     pressEnter();
@@ -66,9 +66,9 @@ void TestFocus::backgroundWindowHandsFocusOn_data()
     QTest::addColumn<QString>("topic");
     QTest::addColumn<QString>("next");  // where the focus goes from a disabled "sprawdź"
     // The next available control after Command2 in each screen's tab order.
-    QTest::newRow("dodawanie") << screenames::kDodawanie << "Picture2(0)";
-    QTest::newRow("mnozenie") << screenames::kMnozenie << "Text1";
-    QTest::newRow("odejmowanie") << screenames::kOdejmowanie << "Command1";
+    QTest::newRow("dodawanie") << screennames::kDodawanie << "Picture2(0)";
+    QTest::newRow("mnozenie") << screennames::kMnozenie << "Text1";
+    QTest::newRow("odejmowanie") << screennames::kOdejmowanie << "Command1";
 }
 
 // "sprawdź" is pressed while its window is behind another (as an assistive tool may press
@@ -79,12 +79,12 @@ void TestFocus::backgroundWindowHandsFocusOn()
     QFETCH(QString, next);
     auto* s = f.show<DrillScreen>(topic);
     QVERIFY(s);
-    f.random.pushSomeProblem(s->description().operation);
+    f.random.pushSomeProblem(s->topic().operation);
     QTest::mouseClick(s->Command1, Qt::LeftButton);
     s->Text1->setText(QString::number(s->state().z));
     s->Command2->setFocus(Qt::OtherFocusReason);
     QCOMPARE(s->focusWidget(), s->Command2);
-    QVERIFY(f.show(screenames::kHelp));
+    QVERIFY(f.show(screennames::kHelp));
     QVERIFY(!s->isActiveWindow());
 
     s->Command2->click();
@@ -92,7 +92,7 @@ void TestFocus::backgroundWindowHandsFocusOn()
     QVERIFY(s->focusWidget());
     QCOMPARE(s->focusWidget()->objectName(), next);
 
-    Screens::instance().find(screenames::kHelp)->close();
+    Screens::instance().find(screennames::kHelp)->close();
     s->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s));
     QCOMPARE(QApplication::focusWidget()->objectName(), next);
@@ -103,15 +103,15 @@ void TestFocus::backgroundWindowHandsFocusOn()
 // window. The window hands it on all the same, so the keys are not lost when it returns.
 void TestFocus::hiddenInTheBackgroundHandsFocusOn()
 {
-    auto* s = f.show<DrillScreen>(screenames::kMnozenie);
+    auto* s = f.show<DrillScreen>(screennames::kMnozenie);
     QVERIFY(s);
     for (int n = 0; n < kSlotCount - 1; ++n)
         f.answer(s);
-    f.random.pushSomeProblem(s->description().operation);
+    f.random.pushSomeProblem(s->topic().operation);
     QTest::mouseClick(s->Command1, Qt::LeftButton);
     s->Text1->setText(QString::number(s->state().z));
     QCOMPARE(s->focusWidget(), s->Text1);
-    QVERIFY(f.show(screenames::kHelp));
+    QVERIFY(f.show(screennames::kHelp));
 
     s->Command2->click();
     QCOMPARE(s->phase(), DrillPhase::Finished);

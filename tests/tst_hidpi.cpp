@@ -82,7 +82,7 @@ private:
 
 void TestHiDpi::runsAtTheIntendedRatio()
 {
-    auto* s = f.show(screenames::kStart);
+    auto* s = f.show(screennames::kStart);
     QVERIFY(s);
     QCOMPARE(s->devicePixelRatio(), expectedRatio());
 }
@@ -113,7 +113,7 @@ void TestHiDpi::picturesAreDecodedWhenFirstNeeded()
         }
     };
 
-    QVERIFY(f.show(screenames::kStart));  // shown earlier in this run; kept since
+    QVERIFY(f.show(screennames::kStart));  // shown earlier in this run; kept since
     QCOMPARE(
         designed(pictures::decodedFiles()),
         QStringList({QStringLiteral(":/assets/menu.jpg"), QStringLiteral(":/assets/arrow.gif")}));
@@ -127,7 +127,10 @@ void TestHiDpi::picturesAreDecodedWhenFirstNeeded()
         QCoreApplication::processEvents();
         if (!t.backgroundPicture.isEmpty())
             expected << artwork::picture(t.backgroundPicture);
-        for (const PictureRow& row : t.pictures) {
+        QList<PictureRow> rows{t.picture1, t.picture3};
+        if (t.picture4)
+            rows << *t.picture4;
+        for (const PictureRow& row : std::as_const(rows)) {
             const QString file = artwork::picture(row.picture);
             if (!row.picture.isEmpty() && !expected.contains(file))
                 expected << file;
@@ -184,8 +187,7 @@ void TestHiDpi::framedBoxRedrawsAfterEveryChange()
 void TestHiDpi::layoutStaysLogical_data()
 {
     QTest::addColumn<QString>("screen");
-    for (const QString& name :
-         screenames::all())
+    for (const QString& name : screennames::all())
         QTest::newRow(qPrintable(name)) << name;
 }
 
@@ -198,16 +200,25 @@ void TestHiDpi::layoutStaysLogical()
     const QPixmap shot = s->client()->grab();
     QCOMPARE(shot.size(), s->designedClientSize() * expectedRatio());
     if (auto* drill = qobject_cast<DrillScreen*>(s)) {
-        for (const LabelRow& row : drill->description().labels) {
-            auto* w = s->findChild<QWidget*>(controlName(row.control));
+        const TopicDescription& t = drill->topic();
+        const std::pair<const char*, const LabelRow&> labels[] = {
+            {"Label1", t.label1}, {"Label2", t.label2}, {"Label3", t.label3},
+            {"Label4", t.label4}, {"Label5", t.label5}, {"Label6", t.label6},
+            {"Label7", t.label7}, {"Label8", t.label8}, {"Label9", t.label9}};
+        for (const auto& [name, row] : labels) {
+            auto* w = s->findChild<QWidget*>(name);
             QVERIFY(w);
             QCOMPARE(w->geometry(), row.place.toPixels());
         }
-        for (const PictureRow& row : drill->description().pictures) {
+        std::vector<std::pair<const char*, PictureRow>> pictures{{"Picture1", t.picture1},
+                                                                 {"Picture3", t.picture3}};
+        if (t.picture4)
+            pictures.emplace_back("Picture4", *t.picture4);
+        for (const auto& [name, row] : pictures) {
             if (!row.sizedToPicture)
                 continue;
             // Sized to its picture: the designed picture's size, not its 2x rendering's.
-            auto* box = s->findChild<PictureBox*>(controlName(row.control));
+            auto* box = s->findChild<PictureBox*>(name);
             QVERIFY(box);
             QCOMPARE(box->size(), box->picture().size() + QSize(4, 4));
         }
@@ -221,28 +232,28 @@ void TestHiDpi::picturesUseTheirRenderingForTheRatio_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("fillSlot");
 
-    QTest::newRow("start: menu picture") << screenames::kStart << "Picture1"
+    QTest::newRow("start: menu picture") << screennames::kStart << "Picture1"
                                          << ":/assets/menu.jpg" << false;
-    QTest::newRow("start: arrow") << screenames::kStart << "Picture2"
+    QTest::newRow("start: arrow") << screennames::kStart << "Picture2"
                                   << ":/assets/arrow.gif" << false;
-    QTest::newRow("dodawanie: puppy") << screenames::kDodawanie << "Picture4"
+    QTest::newRow("dodawanie: puppy") << screennames::kDodawanie << "Picture4"
                                       << ":/assets/dodawanie-decoration.gif" << false;
-    QTest::newRow("dodawanie: heart in a slot") << screenames::kDodawanie << "Picture2(0)"
+    QTest::newRow("dodawanie: heart in a slot") << screennames::kDodawanie << "Picture2(0)"
                                                 << ":/assets/dodawanie-reward.gif" << true;
     QTest::newRow("odejmowanie: rabbit background")
-        << screenames::kOdejmowanie << "client"
+        << screennames::kOdejmowanie << "client"
         << ":/assets/odejmowanie-background.gif" << false;
-    QTest::newRow("odejmowanie: icon image in a slot") << screenames::kOdejmowanie << "Picture2(0)"
+    QTest::newRow("odejmowanie: icon image in a slot") << screennames::kOdejmowanie << "Picture2(0)"
                                                        << ":/assets/rachuski.ico" << true;
-    QTest::newRow("mnozenie: tiger") << screenames::kMnozenie << "Picture4"
+    QTest::newRow("mnozenie: tiger") << screennames::kMnozenie << "Picture4"
                                      << ":/assets/mnozenie-decoration.gif" << false;
-    QTest::newRow("mnozenie: smiley in a slot") << screenames::kMnozenie << "Picture2(0)"
+    QTest::newRow("mnozenie: smiley in a slot") << screennames::kMnozenie << "Picture2(0)"
                                                 << ":/assets/mnozenie-reward.gif" << true;
-    QTest::newRow("dzielenie: bee") << screenames::kDzielenie << "Picture4"
+    QTest::newRow("dzielenie: bee") << screennames::kDzielenie << "Picture4"
                                     << ":/assets/dzielenie-decoration.gif" << false;
-    QTest::newRow("dzielenie: airliner in a slot") << screenames::kDzielenie << "Picture2(0)"
+    QTest::newRow("dzielenie: airliner in a slot") << screennames::kDzielenie << "Picture2(0)"
                                                    << ":/assets/dzielenie-reward.ico" << true;
-    QTest::newRow("about: picture") << screenames::kAbout << "picIcon"
+    QTest::newRow("about: picture") << screennames::kAbout << "picIcon"
                                     << ":/assets/about.gif" << false;
 }
 

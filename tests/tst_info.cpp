@@ -18,11 +18,7 @@ class TestInfo : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { f.install(); }
-    void cleanup()
-    {
-        usePlatform({});
-        f.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void helpScreen();
     void helpTextFitsItsLabel();
@@ -202,7 +198,7 @@ void TestInfo::aboutKeys()
     f.show(QStringLiteral("start"));
     auto* about = f.show<AboutBox>(QStringLiteral("frmAbout"));
     QVERIFY(about);
-    usePlatform([] { return std::make_unique<FakeRegistry>(); });
+    const PlatformGuard noTool{[] { return std::make_unique<FakeRegistry>(); }};
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     if (closes)
         QTRY_VERIFY(!Screens::instance().find(QStringLiteral("frmAbout")));
@@ -232,7 +228,7 @@ void TestInfo::systemInformation()
     auto* about = f.show<AboutBox>(QStringLiteral("frmAbout"));
     QVERIFY(about);
     std::vector<sysinfo::Text> started;
-    usePlatform([&] {
+    const PlatformGuard platform{[&] {
         auto fake = std::make_unique<FakeRegistry>();
         if (registered) {
             fake->setValue(
@@ -277,7 +273,7 @@ void TestInfo::systemInformation()
         recording->inner = std::move(fake);
         recording->started = &started;
         return recording;
-    });
+    }};
     // Each press tries again.
     for (int press = 1; press <= 2; ++press) {
         QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);

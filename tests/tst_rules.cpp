@@ -6,6 +6,7 @@
 #include "rules/numbertext.h"
 #include "rules/spoken.h"
 #include "tests/fuzz/gamesequence.h"
+#include "tests/support/phases.h"
 #include "tests/support/scriptedrandom.h"
 
 #include <QSet>
@@ -23,16 +24,10 @@ namespace {
 void bringTo(DrillGame& game, ScriptedRandom& random, DrillPhase phase)
 {
     game.load(random);
-    const int right = phase == DrillPhase::Finished ? 10 : 3;
-    for (int n = 0; n < right + 2; ++n) {
-        random.pushProblem(Operation::Multiplication, 7, 8);
-        game.ask(random);
-        game.check(n < 2 ? QStringLiteral("1") : QStringLiteral("56"));
-    }
-    if (phase == DrillPhase::ProblemOpen) {
-        random.pushProblem(Operation::Multiplication, 7, 8);
-        game.ask(random);
-    }
+    playTo(
+        phase, Operation::Multiplication, random, [&] { game.ask(random); },
+        [&](bool correct) { game.check(correct ? QStringLiteral("56") : QStringLiteral("1")); }, 3,
+        2);
 }
 
 }  // namespace

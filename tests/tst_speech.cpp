@@ -5,7 +5,6 @@
 #include "drill/drillscreen.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
-#include "tests/support/quietplatform.h"
 #include "tests/support/screenfixture.h"
 
 #include <QAccessible>
@@ -80,7 +79,6 @@ class TestSpeech : public QObject
 private slots:
     void initTestCase()
     {
-        quietOffscreenPlatform();
         f.install();
         // As when a reader has connected: only then does Qt hand events on. The offscreen
         // platform has no bridge to say so; Qt's own accessibility tests set it the same way.

@@ -36,12 +36,12 @@ void TestWindowFocus::initTestCase()
 // so that Enter and Escape close it, not the main menu opened first.
 void TestWindowFocus::messageBoxGivesTheFocusBack()
 {
-    Form* start = f.show(screenames::kStart);
+    Form* start = f.show(screennames::kStart);
     QVERIFY(start);
-    auto* about = f.show<AboutBox>(screenames::kAbout);
+    auto* about = f.show<AboutBox>(screennames::kAbout);
     QVERIFY(about);
-    useMessageBox({});  // the real modal box
-    usePlatform([] { return std::make_unique<FakeRegistry>(); });  // no tool anywhere
+    const MessageBoxGuard realBox{msgbox::Handler()};
+    const PlatformGuard noTool{[] { return std::make_unique<FakeRegistry>(); }};
     bool shown = false;
     QTimer::singleShot(0, this, [&shown] {
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()),
@@ -55,7 +55,7 @@ void TestWindowFocus::messageBoxGivesTheFocusBack()
     QVERIFY(shown);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), about, kSettles);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!Screens::instance().find(screenames::kAbout), kSettles);
+    QTRY_VERIFY_WITH_TIMEOUT(!Screens::instance().find(screennames::kAbout), kSettles);
 }
 
 QTEST_MAIN(TestWindowFocus)

@@ -29,12 +29,14 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include <chrono>
 #include <deque>
 #include <map>
+#include <optional>
 #include <random>
 
 namespace {
@@ -46,7 +48,7 @@ const QStringList kScreens = {"start",     "dodawanie", "odejmowanie", "mnozenie
 class SeededSource final : public RandomSource
 {
 public:
-    float next() override { return float(m_engine() >> 8) * (1.0f / 16777216.0f); }
+    float next() override { return m_engine.next(); }
     void seedFromClock() override { m_engine.seed(m_seeds()); }
     void reseed(std::uint32_t seed)
     {
@@ -55,7 +57,7 @@ public:
     }
 
 private:
-    std::mt19937 m_engine;
+    ClockSeededRandom m_engine;  // the program's own generator, seeded from the run's seed
     std::mt19937 m_seeds;
 };
 
@@ -151,6 +153,10 @@ private:
 
     std::mt19937 m_rng;
     SeededSource m_source;
+    // The surroundings the run observes, in place from the start of the test case.
+    std::optional<RandomGuard> m_random;
+    std::optional<MessageBoxGuard> m_messageBox;
+    std::optional<QuitGuard> m_quit;
     std::deque<QString> m_recent;
     std::map<const DrillScreen*, Seen> m_seen;
     QList<QPointer<DrillScreen>> m_known;
@@ -170,9 +176,9 @@ private:
 void Exerciser::initTestCase()
 {
     quietOffscreenPlatform();
-    Environment environment;
-    environment.random = &m_source;
-    environment.messageBox = [this](const QString& prompt) {
+    registerProgram();
+    m_random.emplace(&m_source);
+    m_messageBox.emplace([this](const QString& prompt) {
         // The box is modal: nothing may reach a check step while it is open.
         if (m_inMessage)
             fail(QStringLiteral("message box opened while another was open"));
@@ -182,9 +188,8 @@ void Exerciser::initTestCase()
             prompt != QStringLiteral("System Information Is Unavailable At This Time"))
             fail(QStringLiteral("unexpected message: ") + prompt);
         m_inMessage = false;
-    };
-    environment.quit = [this] { m_quitObserved = true; };
-    useEnvironment(environment);
+    });
+    m_quit.emplace([this] { m_quitObserved = true; });
     connect(&Screens::instance(), &Screens::screenOpened, this, [this] { ++m_opened; });
 }
 
@@ -433,11 +438,13 @@ void Exerciser::accessibilityAction()
 void Exerciser::playThroughAccessibility(DrillScreen* s)
 {
     auto press = [this](QPushButton* b) {
+        QPointer<QPushButton> button(b);
         if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(b))
             iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         ++m_accessible;
-        // Let the animated click land.
-        QTest::qWait(120);
+        // The button stays down until its animated click lands.
+        if (!QTest::qWaitFor([&button] { return !button || !button->isDown(); }))
+            fail(QStringLiteral("an animated click did not land"));
     };
     // After the end a tool still finds "zadaj przykład" (hidden, enabled) and presses it.
     if (s->phase() != DrillPhase::ProblemOpen) {
@@ -610,8 +617,10 @@ void Exerciser::tick()
     if (!s)
         return;
     if (chance(1)) {
-        log(QStringLiteral("wait 600 ms"));
-        QTest::qWait(600);
+        // The child pauses: the finale's own timer ticks, where one runs.
+        log(QStringLiteral("wait for a tick of %1").arg(s->objectName()));
+        if (s->Timer1->isActive() && !QSignalSpy(s->Timer1, &QTimer::timeout).wait())
+            fail(QStringLiteral("the finale of %1 did not tick").arg(s->objectName()));
         return;
     }
     // A tick arrives only while the finale's timer runs.

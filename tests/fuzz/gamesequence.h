@@ -12,7 +12,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <random>
 
 namespace gamesequence {
 
@@ -20,18 +19,18 @@ namespace gamesequence {
 class CountingSource final : public RandomSource
 {
 public:
-    explicit CountingSource(std::uint32_t seed) : m_engine(seed) {}
+    explicit CountingSource(std::uint32_t seed) { m_engine.seed(seed); }
     float next() override
     {
         ++drawn;
-        return float(m_engine() >> 8) * (1.0f / 16777216.0f);
+        return m_engine.next();
     }
     void seedFromClock() override { ++seeds; }
     int drawn = 0;
     int seeds = 0;
 
 private:
-    std::mt19937 m_engine;
+    ClockSeededRandom m_engine;  // the program's own generator
 };
 
 inline bool sameProblem(const DrillState& a, const DrillState& b)
@@ -68,7 +67,7 @@ public:
     std::uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
 
 private:
-    const std::uint8_t* m_data;
+    const std::uint8_t* m_data = nullptr;
     std::size_t m_size;
     std::size_t m_at = 0;
 };

@@ -4,9 +4,8 @@
 #include "app/appinfo.h"
 #include "app/program.h"
 #include "forms/screens.h"
-#include "rules/randomsource.h"
 
-void useEnvironment(const Environment& environment)
+void registerProgram()
 {
     static const bool registered = [] {
         appinfo::install();
@@ -14,18 +13,13 @@ void useEnvironment(const Environment& environment)
         return true;
     }();
     Q_UNUSED(registered);
-    setRandomSource(environment.random);
-    useMessageBox(environment.messageBox);
-    Screens::instance().setQuitHandler(environment.quit);
-    usePlatform(environment.platform);
 }
 
-void useMessageBox(msgbox::Handler handler)
+namespace environment {
+
+std::function<void()> setQuit(std::function<void()> quit)
 {
-    msgbox::setHandler(std::move(handler));
+    return Screens::instance().setQuitHandler(std::move(quit));
 }
 
-void usePlatform(AboutBox::PlatformFactory factory)
-{
-    AboutBox::setPlatformFactory(std::move(factory));
-}
+}  // namespace environment

@@ -1,28 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's surroundings that a test or a tool replaces, in one place: where problems
 // come from, what a message box does, what ending the program does and which registry the
-// About box reads. Whatever is left empty keeps the program's own.
+// About box reads. Each guard puts one part in place for its lifetime and brings back what
+// was there before; whatever no guard replaces keeps the program's own.
 #pragma once
 
 #include "forms/messagebox.h"
 #include "info/aboutbox.h"
+#include "rules/randomsource.h"
 
 #include <functional>
+#include <utility>
 
-class RandomSource;
+// Declares the application's identity and makes every screen known, once per process.
+void registerProgram();
 
-struct Environment
+namespace environment {
+
+// One swap: the setter returns what it replaces.
+template <typename T, T (*set)(T)> class Swap
 {
-    RandomSource* random = nullptr;     // not owned; nullptr: the clock-seeded source
-    msgbox::Handler messageBox;         // empty: the real modal box
-    std::function<void()> quit;         // empty: leave the event loop
-    AboutBox::PlatformFactory platform; // empty: the system's registry
+public:
+    explicit Swap(T value) : m_before(set(std::move(value))) {}
+    ~Swap() { set(std::move(m_before)); }
+    Swap(const Swap&) = delete;
+    Swap& operator=(const Swap&) = delete;
+
+private:
+    T m_before;
 };
 
-// Declares the application's identity and makes every screen known (once), then puts the
-// surroundings in place.
-void useEnvironment(const Environment& environment);
+std::function<void()> setQuit(std::function<void()> quit);
 
-// Replaces one part only.
-void useMessageBox(msgbox::Handler handler);
-void usePlatform(AboutBox::PlatformFactory factory);
+}  // namespace environment
+
+// Where problems come from (not owned); nullptr: the clock-seeded source.
+using RandomGuard = environment::Swap<RandomSource*, &setRandomSource>;
+// What a message box does; empty: the real modal box.
+using MessageBoxGuard = environment::Swap<msgbox::Handler, &msgbox::setHandler>;
+// What ending the program does; empty: leave the event loop.
+using QuitGuard = environment::Swap<std::function<void()>, &environment::setQuit>;
+// Which registry the About box reads; empty: the system's.
+using PlatformGuard = environment::Swap<AboutBox::PlatformFactory, &AboutBox::setPlatformFactory>;

@@ -2,14 +2,24 @@
 #include "tests/support/screenfixture.h"
 
 #include "drill/topics.h"
+#include "tests/support/phases.h"
+#include "tests/support/quietplatform.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
+ScreenFixture::Surroundings::Surroundings(ScreenFixture& f)
+    : random(&f.random), messageBox([&f](const QString& prompt) { f.messages << prompt; }),
+      quit([&f] { ++f.quits; }), platform(AboutBox::PlatformFactory())
+{
+}
+
 void ScreenFixture::install()
 {
-    useEnvironment({&random, [this](const QString& prompt) { messages << prompt; },
-                    [this] { ++quits; }, {}});
+    quietOffscreenPlatform();
+    registerProgram();
+    m_surroundings.reset();
+    m_surroundings.emplace(*this);
 }
 
 void ScreenFixture::reset()
@@ -20,6 +30,7 @@ void ScreenFixture::reset()
     random.drawn = random.seeds = 0;
     messages.clear();
     quits = 0;
+    install();
 }
 
 namespace {
@@ -33,12 +44,25 @@ void askTypeCheck(DrillScreen* s, const QString& typed)
 
 void ScreenFixture::answer(DrillScreen* s, int x, int y, const QString& typed)
 {
-    random.pushProblem(s->description().operation, x, y);
+    random.pushProblem(s->topic().operation, x, y);
     askTypeCheck(s, typed);
 }
 
 void ScreenFixture::answer(DrillScreen* s, const QString& typed)
 {
-    random.pushSomeProblem(s->description().operation);
+    random.pushSomeProblem(s->topic().operation);
     askTypeCheck(s, typed);
+}
+
+void ScreenFixture::bringTo(DrillScreen* s, DrillPhase phase)
+{
+    playTo(
+        phase, s->topic().operation, random, [s] { s->Command1_Click(); },
+        [s](bool correct) {
+            s->Text1->setText(correct ? QString::number(s->state().z) : QStringLiteral("1"));
+            s->Command2_Click();
+        });
+    if (phase == DrillPhase::ProblemOpen)
+        s->Text1->setText(QStringLiteral("1"));
+    QCOMPARE(s->phase(), phase);
 }

@@ -12,16 +12,21 @@
 #include <QApplication>
 #include <QtTest/QTest>
 
+#include <optional>
+
 struct ScreenFixture
 {
     ScriptedRandom random;
     QStringList messages;
     int quits = 0;
 
-    // The recording surroundings; a test may put the real message box or a fake registry in
-    // place through useMessageBox() and usePlatform(), and reset() brings these back.
+    // Puts the recording surroundings in place: the scripted random source, a message box
+    // that records its prompt, an end of the program that is counted, the system's registry;
+    // and quiets the offscreen platform's warnings.
+    // A test may swap any of them with a guard of environment.h for its own scope.
     void install();
-    // Closes whatever a test left open and forgets the ended program.
+    // Closes whatever a test left open, forgets the ended program and the recorded messages
+    // and quits, and puts the recording surroundings back in place.
     void reset();
 
     template <typename T = Form> T* show(const QString& name)
@@ -37,6 +42,21 @@ struct ScreenFixture
     void answer(DrillScreen* s, int x, int y, const QString& typed = {});
     // The same for any problem the screen's generator accepts.
     void answer(DrillScreen* s, const QString& typed = {});
+
+    // Brings a drill screen into the phase through its event procedures: waiting after one
+    // correct answer, a problem open with "1" typed, or finished after ten correct answers.
+    void bringTo(DrillScreen* s, DrillPhase phase);
+
+private:
+    struct Surroundings
+    {
+        explicit Surroundings(ScreenFixture& f);
+        RandomGuard random;
+        MessageBoxGuard messageBox;
+        QuitGuard quit;
+        PlatformGuard platform;
+    };
+    std::optional<Surroundings> m_surroundings;
 };
 
 // Keys go where the keyboard focus is, as a child's keys would.

@@ -9,7 +9,7 @@
 
 #include <QStringList>
 
-namespace screenames {
+namespace screennames {
 inline const QString kStart = StartScreen::kName;
 inline const QString kDodawanie = topic(Operation::Addition).name;
 inline const QString kOdejmowanie = topic(Operation::Subtraction).name;
@@ -29,4 +29,4 @@ inline QStringList all()
 {
     return {kStart, kDodawanie, kOdejmowanie, kMnozenie, kDzielenie, kHelp, kAbout};
 }
-}  // namespace screenames
+}  // namespace screennames

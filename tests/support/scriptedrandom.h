@@ -18,8 +18,7 @@ public:
             // Running dry means a generator took more values than the test planned.
             // Go on with varied values so that a generator's loop still ends.
             QTest::qFail("scripted random source ran dry", __FILE__, __LINE__);
-            m_fallback = m_fallback * 1103515245u + 12345u;
-            return float(m_fallback >> 8) / 16777216.0f;
+            return m_fallback.next();
         }
         return values.takeFirst();
     }
@@ -70,5 +69,5 @@ public:
     int seeds = 0;
 
 private:
-    quint32 m_fallback = 1;
+    ClockSeededRandom m_fallback;
 };

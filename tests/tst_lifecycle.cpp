@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opening and closing screens leaves nothing behind, and the message box holds the program
-// still without stopping the finales of other screens.
+// Opening and closing screens leaves nothing behind, and a closed screen leaves the register
+// at once.
 #include "forms/label.h"
-#include "tests/support/quietplatform.h"
 #include "tests/support/screenfixture.h"
 #include "menu/startscreen.h"
 
 #include <QAction>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -37,47 +35,24 @@ class TestLifecycle : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenPlatform();
-        f.install();
-    }
-    void cleanup()
-    {
-        useMessageBox([this](const QString& prompt) { f.messages << prompt; });
-        f.reset();
-    }
+    void initTestCase() { f.install(); }
+    void cleanup() { f.reset(); }
 
     void openAndCloseManyTimes_data();
     void openAndCloseManyTimes();
     void endDuringFinales();
-    void messageBoxHoldsTheProgram();
     void tileRightAfterClose();
 
 private:
-    // Plays the open screen to its finale with scripted problems.
-    void playToFinale(DrillScreen* s);
-
     ScreenFixture f;
 };
-
-void TestLifecycle::playToFinale(DrillScreen* s)
-{
-    for (int n = 0; n < kSlotCount; ++n) {
-        f.random.pushSomeProblem(s->description().operation);
-        s->Command1_Click();
-        s->Text1->setText(QString::number(s->state().z));
-        s->Command2_Click();
-    }
-    QVERIFY(s->Timer1->isActive());
-}
 
 void TestLifecycle::openAndCloseManyTimes_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("finale");  // close while the finale blinks
     QTest::addColumn<bool>("byMenu");  // "powrót do menu" rather than the close box
-    for (const QString& name : screenames::drills()) {
+    for (const QString& name : screennames::drills()) {
         QTest::addRow("%s closed while waiting", qPrintable(name)) << name << false << false;
         QTest::addRow("%s, powrót do menu in the finale", qPrintable(name)) << name << true << true;
         QTest::addRow("%s, close box in the finale", qPrintable(name)) << name << true << false;
@@ -107,7 +82,8 @@ void TestLifecycle::openAndCloseManyTimes()
             QVERIFY(!s->Timer1->isActive());
             timer = s->Timer1;
             if (finale) {
-                playToFinale(s);
+                f.bringTo(s, DrillPhase::Finished);
+                QVERIFY(s->Timer1->isActive());
                 s->Timer1_Timer();
             }
             if (byMenu)
@@ -133,10 +109,11 @@ void TestLifecycle::endDuringFinales()
     const int before = liveTopLevels();
     QVERIFY(f.show("start"));
     QList<QPointer<QTimer>> timers;
-    for (const QString& name : screenames::drills()) {
+    for (const QString& name : screennames::drills()) {
         auto* s = f.show<DrillScreen>(name);
         QVERIFY(s);
-        playToFinale(s);
+        f.bringTo(s, DrillPhase::Finished);
+        QVERIFY(s->Timer1->isActive());
         timers << QPointer<QTimer>(s->Timer1);
     }
     QVERIFY(f.show("pomoc"));
@@ -148,77 +125,6 @@ void TestLifecycle::endDuringFinales()
     QCOMPARE(liveTopLevels(), before);
     for (const QPointer<QTimer>& t : timers)
         QVERIFY(!t);
-}
-
-// While "Wpisz w okienko liczbę" is open (the real box), no other window takes input, the
-// finale of another screen keeps blinking, and nothing reaches the check step again.
-void TestLifecycle::messageBoxHoldsTheProgram()
-{
-    useMessageBox({});
-    auto* menu = f.show<StartScreen>("start");
-    auto* blinking = f.show<DrillScreen>("odejmowanie");
-    QVERIFY(menu && blinking);
-    playToFinale(blinking);
-    auto* asking = f.show<DrillScreen>("dodawanie");
-    QVERIFY(asking);
-    f.random.pushSomeProblem(Operation::Addition);
-    asking->Command1_Click();
-    QTest::keyClicks(asking->Text1, "ab");
-
-    int ticks = 0;
-    connect(blinking->Timer1, &QTimer::timeout, this, [&] { ++ticks; });
-    int boxesSeen = 0;
-    int checksWhileOpen = 0;
-    bool blockedEverything = false;
-    QString failure;
-
-    // Runs inside the box's own event loop.
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            failure = "no modal box";
-            return;
-        }
-        ++boxesSeen;
-        // Let the other screen's finale tick a few times (500 ms period).
-        QTest::qWait(1200);
-        // Input to the other windows goes nowhere: Enter and a click on "sprawdź" of the
-        // asking screen, a tile of the menu, the finale's "KONIEC".
-        const qint64 k = asking->state().k;
-        QTest::keyClick(asking->windowHandle(), Qt::Key_Return);
-        QTest::mouseClick(asking->windowHandle(), Qt::LeftButton, {},
-                          asking->Command2->mapTo(asking, asking->Command2->rect().center()));
-        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                          menu->Label1->mapTo(menu, menu->Label1->rect().center()));
-        if (blinking->Label9->isVisible())
-            QTest::mouseClick(blinking->windowHandle(), Qt::LeftButton, {},
-                              blinking->Label9->mapTo(blinking, blinking->Label9->rect().center()));
-        QCoreApplication::processEvents();
-        checksWhileOpen = int(asking->state().k - k);
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        const auto boxes = std::count_if(windows.cbegin(), windows.cend(), [](QWidget* w) {
-            return qobject_cast<QMessageBox*>(w) && w->isVisible();
-        });
-        blockedEverything = boxes == 1 && !Screens::instance().find("mnozenie") &&
-                            !Screens::instance().hasEnded() &&
-                            QApplication::activeModalWidget() == box;
-        QAbstractButton* ok = box->button(QMessageBox::Ok);
-        QTest::mouseClick(ok, Qt::LeftButton);
-    });
-    QTest::keyClick(asking->Text1, Qt::Key_Return);  // returns when the box is closed
-
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    QCOMPARE(boxesSeen, 1);
-    QVERIFY2(ticks >= 2, qPrintable(QStringLiteral("finale ticked %1 times").arg(ticks)));
-    QVERIFY(blockedEverything);
-    QCOMPARE(checksWhileOpen, 0);
-    QVERIFY(!QApplication::activeModalWidget());
-    // The check that brought the box changed nothing, and the screens go on.
-    QCOMPARE(asking->phase(), DrillPhase::ProblemOpen);
-    QCOMPARE(asking->state().k, qint64(0));
-    QCOMPARE(asking->Text1->text(), QString("ab"));
-    QVERIFY(blinking->Timer1->isActive());
-    QCOMPARE(f.quits, 0);
 }
 
 // A screen leaves the register when it accepts its close, not when it is deleted later: a
