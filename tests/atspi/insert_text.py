@@ -18,12 +18,15 @@ import pyatspi
 DEADLINE = float(os.environ.get("RACHUSKI_ATSPI_DEADLINE", "60"))
 
 
-def wait_for(what, probe):
+def wait_for(what, probe, process=None):
     end = time.monotonic() + DEADLINE
     while time.monotonic() < end:
         found = probe()
         if found:
             return found
+        if process is not None and process.poll() is not None:
+            raise SystemExit(f"FAIL: the program ended with {process.returncode} "
+                             f"before showing its {what}")
         time.sleep(0.1)
     raise SystemExit(f"FAIL: no {what} within {DEADLINE:.0f} s")
 
@@ -69,7 +72,7 @@ def main():
                     return child
             return None
 
-        app = wait_for("program on the accessibility bus", application)
+        app = wait_for("window on the accessibility bus", application, app_process)
         item = wait_for("menu item dodawanie", lambda: find(
             app, lambda o: o.getRoleName() == "menu item" and o.name == "dodawanie"))
         item.queryAction().doAction(0)
