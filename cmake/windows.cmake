@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build (MinGW-w64 against the static Qt of scripts/windows-qt): rachuski.exe as
-# one self-contained file, and every test program ready to run under Wine.
+# one self-contained file, and every test program ready to run under Wine (see
+# rachuski_add_executable in the top CMakeLists.txt).
 # Included from the top-level CMakeLists.txt after all targets exist.
 
 # A manifest: per-monitor DPI awareness (v2) declared for the loader, so that Windows never
@@ -16,37 +17,15 @@ set_property(SOURCE ${PROJECT_SOURCE_DIR}/packaging/windows/manifest.rc APPEND P
 target_link_options(rachuski PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>
                     "-Wl,-Map=${CMAKE_BINARY_DIR}/rachuski.map")
 
-# Every program links the C and C++ runtime statically: Qt's static runtime alone still
-# leaves libgcc_s_seh-1.dll and libstdc++-6.dll to find. A static Qt links only its default
-# platform plugin (windows); the tests also get the offscreen one, so that they run without
-# a display.
-function(rachuski_windows_executables dir)
-    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(t IN LISTS targets)
-        get_target_property(type ${t} TYPE)
-        if(type STREQUAL "EXECUTABLE")
-            target_link_options(${t} PRIVATE -static)
-            if(NOT t STREQUAL "rachuski")
-                qt_import_plugins(${t} INCLUDE Qt6::QOffscreenIntegrationPlugin)
-            endif()
-        endif()
-    endforeach()
-    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-    foreach(sub IN LISTS subdirs)
-        rachuski_windows_executables(${sub})
-    endforeach()
-endfunction()
-rachuski_windows_executables(${PROJECT_SOURCE_DIR})
-
 # The start-up benchmark for Windows (scripts/bench-windows): the program and the bare window
 # of bench/, each built as rachuski.exe is, with a first-paint probe linked in.
-qt_add_executable(rachuski_bench_program WIN32 ${PROJECT_SOURCE_DIR}/app/main.cpp
-                  ${PROJECT_SOURCE_DIR}/bench/firstpaint_win.cpp)
+rachuski_add_executable(rachuski_bench_program PROGRAM WIN32 ${PROJECT_SOURCE_DIR}/app/main.cpp
+                       ${PROJECT_SOURCE_DIR}/bench/firstpaint_win.cpp)
 target_link_libraries(rachuski_bench_program PRIVATE rachuski_program)
-qt_add_executable(rachuski_bench_baseline WIN32 ${PROJECT_SOURCE_DIR}/bench/baseline.cpp
-                  ${PROJECT_SOURCE_DIR}/bench/firstpaint_win.cpp)
+rachuski_add_executable(rachuski_bench_baseline PROGRAM WIN32 ${PROJECT_SOURCE_DIR}/bench/baseline.cpp
+                       ${PROJECT_SOURCE_DIR}/bench/firstpaint_win.cpp)
 target_link_libraries(rachuski_bench_baseline PRIVATE Qt6::Widgets)
 foreach(t rachuski_bench_program rachuski_bench_baseline)
-    target_link_options(${t} PRIVATE -static $<$<CONFIG:Release,MinSizeRel>:-s>)
+    target_link_options(${t} PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
     set_target_properties(${t} PROPERTIES EXCLUDE_FROM_ALL ON)
 endforeach()
