@@ -11,9 +11,14 @@ command=$1 dir=$2
 shift 2
 
 stop() {
-    local pid
-    for pid in "$dir/wm.pid" "$dir/xvfb.pid"; do
-        [ -f "$pid" ] && kill "$(cat "$pid")" 2>/dev/null || true
+    local file pid
+    for file in "$dir/wm.pid" "$dir/xvfb.pid"; do
+        [ -f "$file" ] || continue
+        pid=$(cat "$file")
+        # Only the server or window manager started here, not a process that took its id later.
+        case $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) in
+        "Xvfb -displayfd 3 "* | "openbox --sm-disable "*) kill "$pid" 2>/dev/null || true ;;
+        esac
     done
     rm -rf "$dir"
 }
