@@ -29,3 +29,35 @@ foreach(t rachuski_bench_program rachuski_bench_baseline)
     target_link_options(${t} PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
     set_target_properties(${t} PROPERTIES EXCLUDE_FROM_ALL ON)
 endforeach()
+
+# Tests of the Windows build beside the Qt Test suites, run by ctest as they are (under Wine,
+# through the cross-compiling emulator).
+# The system-information launcher against Wine's own registry, file system and program
+# start. marker.exe stands in for the tool it starts and must lie beside it (the play-through
+# starts it too). The values it reads back are written first with Wine's own "reg add".
+rachuski_add_executable(marker PLAIN ${PROJECT_SOURCE_DIR}/tests/windows/marker.cpp)
+rachuski_add_executable(sysinfo_wine PLAIN ${PROJECT_SOURCE_DIR}/tests/windows/sysinfo_wine.cpp)
+target_link_libraries(sysinfo_wine PRIVATE rachuski_sysinfo)
+add_dependencies(sysinfo_wine marker)
+# A folder without a reg.exe or marker.exe of its own, so that neither is found there.
+set(rachuski_sysinfo_work "${PROJECT_BINARY_DIR}/sysinfo_wine")
+file(MAKE_DIRECTORY "${rachuski_sysinfo_work}")
+add_test(NAME sysinfo_wine_registry
+         COMMAND bash "${PROJECT_SOURCE_DIR}/tests/windows/sysinfo_registry.sh"
+         WORKING_DIRECTORY "${rachuski_sysinfo_work}")
+add_test(NAME sysinfo_wine COMMAND sysinfo_wine WORKING_DIRECTORY "${rachuski_sysinfo_work}")
+set_tests_properties(sysinfo_wine_registry PROPERTIES FIXTURES_SETUP sysinfo_registry)
+set_tests_properties(sysinfo_wine PROPERTIES FIXTURES_REQUIRED sysinfo_registry)
+
+# The executable's resource script (icon and version record) compiled on its own, as the
+# resource compiler hands it to the linker, and read back.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_command(OUTPUT "${PROJECT_BINARY_DIR}/rachuski.res"
+    COMMAND ${CMAKE_RC_COMPILER} --include-dir "${RACHUSKI_ASSETS_DIR}" -O res
+            -i "${PROJECT_SOURCE_DIR}/app/rachuski.rc" -o "${PROJECT_BINARY_DIR}/rachuski.res"
+    DEPENDS "${PROJECT_SOURCE_DIR}/app/rachuski.rc" "${RACHUSKI_ASSETS_DIR}/rachuski.ico"
+    VERBATIM)
+add_custom_target(rachuski_res ALL DEPENDS "${PROJECT_BINARY_DIR}/rachuski.res")
+add_test(NAME resources
+         COMMAND ${Python3_EXECUTABLE} "${PROJECT_SOURCE_DIR}/tests/windows/check_resources.py"
+                 "${PROJECT_BINARY_DIR}/rachuski.res" "${RACHUSKI_ASSETS_DIR}/rachuski.ico")
