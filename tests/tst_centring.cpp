@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows open centred on the screen with their frame and title bar, under a real window
-// manager on a virtual X server (tests/wm/with-openbox.sh). ctest runs it on a screen that
-// holds every window, and on one that the drill screens and the main menu are taller than.
+// manager on a virtual X server (the openbox fixtures of tests/CMakeLists.txt). ctest runs it
+// on a screen that holds every window, and on one that the drill screens and the main menu
+// are taller than.
 #include "forms/placement.h"
 #include "tests/support/screenfixture.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the focus goes between windows under a real window manager on a virtual X server
-// (tests/wm/with-openbox.sh), which may hand it to any window when one goes.
+// (tests/xserver/, the openbox fixture), which may hand it to any window when one goes.
 #include "info/aboutbox.h"
 #include "tests/support/fakeregistry.h"
 #include "tests/support/screenfixture.h"

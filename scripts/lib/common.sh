@@ -45,33 +45,24 @@ ensure_packages() {
         { as_root apt-get update -q && as_root apt-get install -y -q "${missing[@]}"; }
 }
 
-# Configures and builds into the given folder:
-#   build_into DIR [CMAKE_OPTION...] [-- TARGET...]
-# Options come after the default build type, so they can override it. The folder is
-# configured again whenever the options differ from the ones it was last configured with, so
-# a new option always takes effect.
-build_into() {
-    local dir=$1
+# Configures and builds one of the configurations of CMakePresets.json (plain, asan, fuzz,
+# release, package, windows), each in its own folder:
+#   build_preset PRESET [TARGET...] [-- CMAKE_OPTION...]
+# Configuring again each time is quick and makes a changed preset take effect.
+build_preset() {
+    local preset=$1
     shift
-    local options=() targets=()
+    local targets=() options=()
     while [ $# -gt 0 ] && [ "$1" != "--" ]; do
-        options+=("$1")
+        targets+=("$1")
         shift
     done
     [ $# -gt 0 ] && shift
-    targets=("$@")
-    local stamp="$dir/.rachuski-options"
-    local wanted="${CC:-} ${CXX:-} ${options[*]}"
-    if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$wanted" ]; then
-        # A fresh cache, so that a new compiler or toolchain file takes effect too; what is
-        # built stays, and ninja rebuilds what the new configuration changes.
-        rm -f "$dir/CMakeCache.txt"
-        cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
-        printf '%s' "$wanted" >"$stamp"
-    fi
+    options=("$@")
+    (cd "$root" && cmake --preset "$preset" "${options[@]}" >/dev/null)
     local target_args=()
     [ ${#targets[@]} -gt 0 ] && target_args=(--target "${targets[@]}")
-    cmake --build "$dir" --parallel "$(nproc 2>/dev/null || echo 2)" "${target_args[@]}"
+    (cd "$root" && cmake --build --preset "$preset" --parallel "$(nproc 2>/dev/null || echo 2)" "${target_args[@]}")
 }
 
 # Commands to run when the script exits, however it exits; each call adds one.

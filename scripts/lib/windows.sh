@@ -184,19 +184,22 @@ windows_build_dir="$root/build-windows"
 windows_dist_dir="$windows_build_dir/dist"
 windows_version=$(sed -n 's/^project(rachuski VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 
-# Configures and builds the program and its tests for Windows against the cached Qt; extra
-# arguments are build targets. Tests run under Wine through scripts/lib/wine-run.
+# Configures and builds the program and its tests for Windows against the cached Qt (the
+# windows preset, which reads the two variables below); extra arguments are build targets.
+# Tests run under Wine through scripts/lib/wine-run.
 windows_build() {
     windows_ensure_qt
-    local qt multiarch
-    qt=$(windows_qt_prefix)
-    multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-    # Another Qt (other options or patches) is another toolchain: build_into configures anew.
-    build_into "$windows_build_dir" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$windows_toolchain" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/lib/wine-run" -- "$@"
+    export RACHUSKI_WINDOWS_QT RACHUSKI_HOST_QT_CMAKE_DIR
+    RACHUSKI_WINDOWS_QT=$(windows_qt_prefix)
+    RACHUSKI_HOST_QT_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
+    # Another Qt (other options or patches) is another toolchain: configure from scratch.
+    local fresh=()
+    if [ -f "$windows_build_dir/CMakeCache.txt" ] &&
+        ! grep -qx "CMAKE_TOOLCHAIN_FILE:[A-Z]*=$RACHUSKI_WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
+            "$windows_build_dir/CMakeCache.txt"; then
+        fresh=(--fresh)
+    fi
+    build_preset windows "$@" -- "${fresh[@]}"
 }
 
 # Wine, and a throw-away prefix for it in $WINEPREFIX (made when missing). Debian's Wine here

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The system-information launcher over the real Windows registry, file
-// test and program start. scripts/test-windows builds it with MinGW and runs
-// it under Wine in a throw-away prefix, after writing the values of
-// kRegAddKey with the system's own "reg add".
+// test and program start. The Windows build's ctest runs it under Wine,
+// after writing the values of kRegAddKey with the system's own "reg add"
+// (tests/windows/sysinfo_registry.sh).
 //
 // Usage: sysinfo_wine.exe   (marker.exe must lie beside it; drive C: is written to)
 // Prints one line per case and "N passed, M failed"; exits 1 on a failure.
@@ -22,7 +22,7 @@
 
 namespace {
 
-// Written by scripts/test-windows with reg add; see there for the values.
+// Written by tests/windows/sysinfo_registry.sh with reg add; see there for the values.
 constexpr const char* kRegAddKey = "SOFTWARE\\RachuskiSysinfoTest\\RegAdd";
 // Written here, where the exact byte count or the characters matter.
 constexpr const char* kOwnKey = "SOFTWARE\\RachuskiSysinfoTest\\Own";

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The virtual X servers the tests run on, one a CTest fixture (tests/CMakeLists.txt): a set-up
+# test starts it, the tests that need it run on it, a clean-up test stops it. Its state (the
+# display number, the process ids, a runtime folder for Qt) is kept in a folder of its own.
+#   xserver.sh start DIR WM [XVFB_ARGUMENT...]   WM: openbox, or none
+#   xserver.sh run DIR PROGRAM [ARGUMENT...]
+#   xserver.sh stop DIR
+set -euo pipefail
+command=$1 dir=$2
+shift 2
+
+stop() {
+    local file pid
+    for file in "$dir/wm.pid" "$dir/xvfb.pid"; do
+        [ -f "$file" ] || continue
+        pid=$(cat "$file")
+        # Only the server or window manager started here, not a process that took its id later.
+        case $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) in
+        "Xvfb -displayfd 3 "* | "openbox --sm-disable "*) kill "$pid" 2>/dev/null || true ;;
+        esac
+    done
+    rm -rf "$dir"
+}
+
+case $command in
+start)
+    wm=$1
+    shift
+    stop
+    mkdir -p "$dir/runtime"
+    chmod 700 "$dir/runtime"
+    # Nothing of ctest's own output is left open in the servers, so that ctest does not wait
+    # for them at the end of this set-up test.
+    Xvfb -displayfd 3 "$@" 3>"$dir/display" </dev/null >/dev/null 2>&1 &
+    echo $! >"$dir/xvfb.pid"
+    for _ in $(seq 100); do
+        [ -s "$dir/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$dir/display" ] || { echo "the virtual X server did not start" >&2; exit 1; }
+    export DISPLAY=":$(head -n 1 "$dir/display")"
+    if [ "$wm" = openbox ]; then
+        openbox --sm-disable </dev/null >/dev/null 2>&1 &
+        echo $! >"$dir/wm.pid"
+        # Windows shown before the window manager runs may never learn of their frame: wait
+        # until it has announced itself on the root window.
+        for _ in $(seq 200); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+            sleep 0.05
+        done
+        # Ours, not one that gave up at once on finding another window manager there.
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" &&
+            kill -0 "$(cat "$dir/wm.pid")" 2>/dev/null ||
+            { echo "openbox did not start" >&2; exit 1; }
+    fi
+    echo "virtual X server $DISPLAY ($*) ${wm/none/without a window manager}"
+    ;;
+run)
+    [ -s "$dir/display" ] || { echo "no virtual X server in $dir" >&2; exit 1; }
+    export DISPLAY=":$(head -n 1 "$dir/display")" XDG_RUNTIME_DIR="$dir/runtime"
+    exec "$@"
+    ;;
+stop)
+    stop
+    ;;
+*)
+    echo "usage: xserver.sh start|run|stop DIR ..." >&2
+    exit 2
+    ;;
+esac
