@@ -33,8 +33,16 @@ NOT_BUILT = {
     "qeventdispatcher_cf": "macOS only",
     "opengl-headers": "OpenGL is off (INPUT_opengl=no)",
     "opengl-es2-headers": "OpenGL is off (INPUT_opengl=no)",
-    "vulkan-xml-spec": "Vulkan is off (FEATURE_vulkan=OFF)",
 }
+# Whole families by the start of their id.
+NOT_BUILT_FAMILIES = {
+    "vulkan-": "Vulkan is off (FEATURE_vulkan=OFF)",
+}
+
+
+def built(entry_id):
+    return entry_id not in NOT_BUILT and not any(
+        (entry_id or "").startswith(family) for family in NOT_BUILT_FAMILIES)
 
 
 def entries(source):
@@ -43,7 +51,7 @@ def entries(source):
             # Copyright lines span several lines inside the strings: not strict JSON.
             data = json.loads(path.read_text(encoding="utf-8"), strict=False)
             for entry in data if isinstance(data, list) else [data]:
-                if entry.get("Id") not in NOT_BUILT:
+                if built(entry.get("Id")):
                     yield path.parent, entry
 
 
