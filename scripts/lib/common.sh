@@ -81,25 +81,16 @@ temp_dir() {
     on_exit "rm -rf '$into'"
 }
 
-# Starts a virtual X server for the rest of the script and points DISPLAY at it.
+# Starts a virtual X server for the rest of the script (the one the tests use, tests/xserver/)
+# and points DISPLAY and XDG_RUNTIME_DIR at it.
 #   start_xvfb [SCREEN]   (default 1280x1024x24); sets XVFB_PID
 start_xvfb() {
-    ensure_packages xvfb
-    local displayfile
-    temp_dir displayfile rachuski-xvfb
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -dpi 96 -nolisten tcp \
-        3>"$displayfile/display" 2>/dev/null &
-    XVFB_PID=$!
-    on_exit "kill $XVFB_PID 2>/dev/null"
-    local _
-    for _ in $(seq 1 100); do
-        [ -s "$displayfile/display" ] && break
-        sleep 0.05
-    done
-    [ -s "$displayfile/display" ] || { echo "error: the virtual X server did not start" >&2; return 1; }
-    export DISPLAY=":$(head -n 1 "$displayfile/display")"
-    # Qt warns about a missing runtime folder; give it one of its own.
-    temp_dir XDG_RUNTIME_DIR rachuski-runtime
-    chmod 700 "$XDG_RUNTIME_DIR"
-    export XDG_RUNTIME_DIR
+    ensure_packages xvfb x11-utils
+    local dir
+    dir=$(mktemp -d /tmp/rachuski-xvfb.XXXXXX)
+    on_exit "bash '$root/tests/xserver/xserver.sh' stop '$dir'"
+    bash "$root/tests/xserver/xserver.sh" start "$dir" none \
+        -screen 0 "${1:-1280x1024x24}" -dpi 96 -nolisten tcp >/dev/null
+    XVFB_PID=$(cat "$dir/xvfb.pid")
+    export DISPLAY=":$(head -n 1 "$dir/display")" XDG_RUNTIME_DIR="$dir/runtime"
 }

@@ -10,15 +10,28 @@ set -euo pipefail
 command=$1 dir=$2
 shift 2
 
+ours() {
+    # Only the server or window manager started here, not a process that took its id later.
+    case $(tr '\0' ' ' <"/proc/$1/cmdline" 2>/dev/null) in
+    "Xvfb -displayfd 3 "* | "openbox --sm-disable "*) return 0 ;;
+    esac
+    return 1
+}
+
 stop() {
-    local file pid
+    local file pid _
     for file in "$dir/wm.pid" "$dir/xvfb.pid"; do
         [ -f "$file" ] || continue
         pid=$(cat "$file")
-        # Only the server or window manager started here, not a process that took its id later.
-        case $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) in
-        "Xvfb -displayfd 3 "* | "openbox --sm-disable "*) kill "$pid" 2>/dev/null || true ;;
-        esac
+        ours "$pid" || continue
+        kill "$pid" 2>/dev/null || true
+        # A server still shutting down has given up its lock but not its socket yet: one
+        # started now may get the same display and then lose its socket when this one ends.
+        for _ in $(seq 200); do
+            ours "$pid" || break
+            sleep 0.05
+        done
+        ours "$pid" && kill -KILL "$pid" 2>/dev/null
     done
     rm -rf "$dir"
 }
@@ -40,6 +53,12 @@ start)
     done
     [ -s "$dir/display" ] || { echo "the virtual X server did not start" >&2; exit 1; }
     export DISPLAY=":$(head -n 1 "$dir/display")"
+    # The display is ours only once a client gets through to it.
+    for _ in $(seq 100); do
+        xprop -root >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    xprop -root >/dev/null 2>&1 || { echo "the virtual X server $DISPLAY takes no client" >&2; exit 1; }
     if [ "$wm" = openbox ]; then
         openbox --sm-disable </dev/null >/dev/null 2>&1 &
         echo $! >"$dir/wm.pid"
