@@ -1,13 +1,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installing rachuśki as a desktop program (GNUInstallDirs): the executable, its desktop
-# entry, AppStream metainfo and icons; and its Debian package, built by scripts/package.
+# entry, AppStream metainfo and icons; and its Debian package, built by scripts/package. On
+# Windows the program's folder, its installer and zip (packaging/windows/package.cmake).
 # Included from the top-level CMakeLists.txt after the targets exist.
 
 include(GNUInstallDirs)
 
+if(WIN32)
+    set(rachuski_bindir .)
+else()
+    set(rachuski_bindir ${CMAKE_INSTALL_BINDIR})
+endif()
 install(TARGETS rachuski
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-    BUNDLE DESTINATION .
+    RUNTIME DESTINATION ${rachuski_bindir} COMPONENT program
+    BUNDLE DESTINATION . COMPONENT program
 )
 
 if(UNIX AND NOT APPLE)
@@ -57,36 +63,42 @@ if(UNIX AND NOT APPLE)
                 "${PROJECT_BINARY_DIR}" "${RACHUSKI_APP_ID}" "${PROJECT_SOURCE_DIR}")
 endif()
 
-# The Debian package (scripts/package): dependencies found from the binary by
-# dpkg-shlibdeps, plus the font that stands in for the designed "MS Sans Serif".
-set(CPACK_GENERATOR "DEB")
+# What every package says of the program.
 set(CPACK_PACKAGE_NAME "rachuski")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_VENDOR "rachuśki developers")
-# The project has no mail address that anyone reads. A Debian maintainer must have one, so
-# it is one under the reserved top-level domain "invalid" (RFC 2606), which no mail reaches
-# and which says so to whoever reads it.
-set(CPACK_PACKAGE_CONTACT "rachuśki developers <rachuski@no-address.invalid>")
+set(CPACK_PACKAGE_VENDOR "${RACHUSKI_PUBLISHER}")
 # GPL-3.0-or-later. A Debian package carries its licence in the copyright file installed
 # above, not in a control field; the licence text is the one CPack shows where it shows one.
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mental arithmetic drill for young schoolchildren")
-set(CPACK_PACKAGE_DESCRIPTION
+
+if(WIN32)
+    include(${PROJECT_SOURCE_DIR}/packaging/windows/package.cmake)
+else()
+    # The Debian package (scripts/package): dependencies found from the binary by
+    # dpkg-shlibdeps, plus the font that stands in for the designed "MS Sans Serif".
+    set(CPACK_GENERATOR "DEB")
+    # The project has no mail address that anyone reads. A Debian maintainer must have one, so
+    # it is one under the reserved top-level domain "invalid" (RFC 2606), which no mail reaches
+    # and which says so to whoever reads it.
+    set(CPACK_PACKAGE_CONTACT "${RACHUSKI_PUBLISHER} <rachuski@no-address.invalid>")
+    set(CPACK_PACKAGE_DESCRIPTION
 "rachuśki lets young schoolchildren practise mental arithmetic on natural
 numbers, one problem at a time: addition up to 110, subtraction within 100,
 the multiplication table and division without remainder. Every correct
 answer fills one of ten reward pictures; after the tenth the child gets a
 school grade from 1 to 6. The whole game can be played with the keyboard
 alone. The program speaks Polish.")
-set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION "education")
-set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Folders as Debian wants them whatever the builder's umask.
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+    set(CPACK_STRIP_FILES ON)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_SECTION "education")
+    set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+    set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+    # Folders as Debian wants them whatever the builder's umask.
+    set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+        OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endif()
 include(CPack)

@@ -54,8 +54,8 @@ set_tests_properties(sysinfo_wine PROPERTIES FIXTURES_REQUIRED sysinfo_registry)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_command(OUTPUT "${PROJECT_BINARY_DIR}/rachuski.res"
     COMMAND ${CMAKE_RC_COMPILER} --include-dir "${RACHUSKI_ASSETS_DIR}" -O res
-            -i "${PROJECT_SOURCE_DIR}/app/rachuski.rc" -o "${PROJECT_BINARY_DIR}/rachuski.res"
-    DEPENDS "${PROJECT_SOURCE_DIR}/app/rachuski.rc" "${RACHUSKI_ASSETS_DIR}/rachuski.ico"
+            -i "${PROJECT_BINARY_DIR}/app/rachuski.rc" -o "${PROJECT_BINARY_DIR}/rachuski.res"
+    DEPENDS "${PROJECT_BINARY_DIR}/app/rachuski.rc" "${RACHUSKI_ASSETS_DIR}/rachuski.ico"
     VERBATIM)
 add_custom_target(rachuski_res ALL DEPENDS "${PROJECT_BINARY_DIR}/rachuski.res")
 add_test(NAME resources

@@ -182,15 +182,20 @@ windows_ensure_qt() {
 # Where the program for Windows is built, and where what we hand out lands.
 windows_build_dir="$root/build-windows"
 windows_dist_dir="$windows_build_dir/dist"
-windows_version=$(sed -n 's/^project(rachuski VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+
+# The version of the program, as CMake has it; valid once windows_build has configured.
+windows_version() {
+    sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$windows_build_dir/CPackConfig.cmake"
+}
 
 # Configures and builds the program and its tests for Windows against the cached Qt (the
-# windows preset, which reads the two variables below); extra arguments are build targets.
+# windows preset, which reads the three variables below); extra arguments are build targets.
 # Tests run under Wine through scripts/lib/wine-run.
 windows_build() {
     windows_ensure_qt
-    export RACHUSKI_WINDOWS_QT RACHUSKI_HOST_QT_CMAKE_DIR
+    export RACHUSKI_WINDOWS_QT RACHUSKI_HOST_QT_CMAKE_DIR RACHUSKI_WINDOWS_QT_SOURCE
     RACHUSKI_WINDOWS_QT=$(windows_qt_prefix)
+    RACHUSKI_WINDOWS_QT_SOURCE=$(windows_qt_source)
     RACHUSKI_HOST_QT_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
     # Another Qt (other options or patches) is another toolchain: configure from scratch.
     local fresh=()
@@ -227,7 +232,8 @@ windows_wine_prefix() {
 # source archive, which has no git: its own files again, and the commit that git archive
 # wrote into scripts/lib/source-commit (export-subst in .gitattributes).
 windows_source_archive() {
-    local out=$1 version=$windows_version
+    local out=$1 version
+    version=$(windows_version)
     if [ "$(git -C "$root" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$root" && pwd -P)" ]; then
         windows_source_commit=$(git -C "$root" stash create 2>/dev/null || true)
         windows_source_commit=${windows_source_commit:-$(git -C "$root" rev-parse HEAD)}

@@ -9,7 +9,8 @@
 #   - while the program runs, a silent install or uninstall changes nothing and fails; closed
 #     while the installer waits, the install goes on;
 #   - the uninstall command the installed read-me gives returns only when the program is
-#     gone, and then nothing is left, not even in %TEMP%;
+#     gone, and then nothing is left, not even in %TEMP%; an install right after it keeps
+#     its own uninstaller;
 #   - a reinstall with /D= to another folder (not ASCII) removes the first copy, a second
 #     install without /D= goes where the first one is, and the uninstaller of a copy that is
 #     not the registered one leaves the entry and shortcut alone (run without _?=, its copy
@@ -205,6 +206,15 @@ registry 'HKEY_LOCAL_MACHINE\Software' >hklm-after.txt
 registry 'HKEY_CURRENT_USER\Software' >hkcu-after.txt
 same hklm-before.txt hklm-after.txt "HKLM\\Software changed"
 same hkcu-before.txt hkcu-after.txt "HKCU\\Software changed"
+
+echo "--- an install right after an uninstall keeps its own uninstaller"
+run "\"$setup_win\" /S" || fail "the installer ended with status $?"
+run "$documented" || fail "the uninstaller ended with status $?"
+run "\"$setup_win\" /S" || fail "the installer ended with status $?"
+# What the uninstaller leaves to do once it has ended is done within a few seconds; none of
+# it may touch the new install.
+sleep 6
+[ -f "$installed/uninstall.exe" ] || fail "the install right after an uninstall lost its uninstall.exe"
 
 echo "--- reinstall into another folder"
 run "\"$setup_win\" /S" || fail "the installer ended with status $?"
