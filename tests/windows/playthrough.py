@@ -108,8 +108,8 @@ def click(window, client_size, twips_rect):
     settle()
 
 
-def click_menu_entry(window, index):
-    """Clicks an entry of a window's menu bar, found as the index-th run of text on it."""
+def menu_entries(window):
+    """The runs of text on a window's menu bar, left to right, as (first, last) columns."""
     image = xshot.grab(window)
     bar = geometry(window)[3] - START_CLIENT[1]
     columns = [any(dark(image.pixel(x, y)) for y in range(2, bar - 2)) for x in range(image.width)]
@@ -124,6 +124,19 @@ def click_menu_entry(window, index):
             if gap >= 8:
                 runs.append((start, x - gap))
                 start = None
+    return runs, bar
+
+
+def click_menu_entry(window, index, timeout=20.0):
+    """Clicks an entry of a window's menu bar, found as the index-th run of text on it, once
+    the bar has been drawn (a window shown again may not have painted it yet)."""
+    end = time.monotonic() + timeout
+    runs, bar = menu_entries(window)
+    while len(runs) <= index and time.monotonic() < end:
+        time.sleep(0.1)
+        runs, bar = menu_entries(window)
+    if len(runs) <= index:
+        raise RuntimeError("the menu bar shows %d entries, not %d" % (len(runs), index + 1))
     a, b = runs[index]
     xdotool("mousemove", "--window", window, (a + b) // 2, bar // 2)
     xdotool("click", 1)
