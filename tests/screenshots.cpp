@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes a PNG of every window in its key states, for reviewing the looks:
+// Writes a PNG of every window in its key states, for reviewing the looks, the same at every
+// run (the same problems too), so that two versions' pictures compare pixel by pixel:
 //   screenshots OUTPUT_FOLDER
 #include "drill/drillscreen.h"
 #include "forms/messagebox.h"
@@ -17,6 +18,17 @@
 #include <cstdio>
 
 namespace {
+
+// One series from a fixed seed: the reseeding from the clock as a drill screen opens is left out.
+class FixedSeries final : public RandomSource
+{
+public:
+    float next() override { return m_random.next(); }
+    void seedFromClock() override {}
+
+private:
+    ClockSeededRandom m_random;
+};
 
 bool save(QWidget* w, const QDir& dir, const QString& name)
 {
@@ -41,8 +53,7 @@ int main(int argc, char* argv[])
         return 1;
 
     QApplication::setQuitOnLastWindowClosed(false);
-    ClockSeededRandom random;
-    random.seed(7);
+    FixedSeries random;
     registerProgram();
     const RandomGuard seeded{&random};
     const MessageBoxGuard noBox{[](const QString&) {}};
