@@ -45,7 +45,8 @@ start)
     chmod 700 "$dir/runtime"
     # Nothing of ctest's own output is left open in the servers, so that ctest does not wait
     # for them at the end of this set-up test.
-    Xvfb -displayfd 3 "$@" 3>"$dir/display" </dev/null >/dev/null 2>&1 &
+    # -noreset: a server resets when its last client leaves, and refuses the next one meanwhile.
+    Xvfb -displayfd 3 -noreset "$@" 3>"$dir/display" </dev/null >/dev/null 2>&1 &
     echo $! >"$dir/xvfb.pid"
     for _ in $(seq 100); do
         [ -s "$dir/display" ] && break
