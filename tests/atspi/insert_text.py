@@ -9,6 +9,7 @@ Run inside a D-Bus session on an X server (scripts/test does both):
 Exits 0 when every check held, 1 otherwise.
 """
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -57,7 +58,9 @@ def peak_kib(pid):
 def main():
     program = sys.argv[1]
     # The accessibility bus of this session; Qt finds it through the session bus.
-    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    # In a process group of its own, so that its bus daemon goes with it at the end.
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                start_new_session=True)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                QT_QPA_PLATFORM="xcb")
     app_process = subprocess.Popen([program], env=env)
@@ -103,7 +106,7 @@ def main():
     finally:
         app_process.kill()
         app_process.wait()
-        launcher.kill()
+        os.killpg(launcher.pid, signal.SIGKILL)
         launcher.wait()
     for failure in failures:
         print("FAIL:", failure)
