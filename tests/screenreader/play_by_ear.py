@@ -273,8 +273,9 @@ class Desktop:
 
     def up(self):
         read, write = os.pipe()
-        self.start("Xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                            "-dpi", "96", "-nolisten", "tcp"], pass_fds=(write,))
+        # -noreset: a server resets when its last client leaves and refuses the next meanwhile.
+        self.start("Xvfb", ["Xvfb", "-displayfd", str(write), "-noreset", "-screen", "0",
+                            "1280x1024x24", "-dpi", "96", "-nolisten", "tcp"], pass_fds=(write,))
         os.close(write)
         self.env["DISPLAY"] = ":" + read_fd_line(read, "Xvfb")
         os.close(read)
