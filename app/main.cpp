@@ -2,6 +2,7 @@
 // Start-up: the program shows its main menu screen and from then on only reacts to events.
 #include "app/appinfo.h"
 #include "app/program.h"
+#include "forms/bridgeguard.h"
 #include "forms/screens.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@ int main(int argc, char* argv[])
     int qtArgc = 1;
     QApplication app(qtArgc, qtArgv);
     appinfo::install();
+    // What an assistive tool sends over the accessibility bus is checked before Qt acts on it.
+    bridgeguard::install();
     // The screens decide when the program ends: help and About count as windows too.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,21 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt 6.4's accessibility bridge on Linux trusts the length of an InsertText call.
-// It resizes the given text to that length before any code of ours sees it, so a length
-// beyond the text inserts uninitialised memory and a huge one allocates gigabytes.
-// The guard takes each call first and clamps the length to the text given.
+// Qt 6's accessibility bridge on Linux trusts every call an assistive tool sends it. It reads
+// arguments a call may lack (a crash; Properties.GetAll always lacks one), converts arguments
+// of the wrong type, pads a text out to any position (gigabytes), walks text ranges of any
+// length, loops for ever over a word at many offsets and puts a caret inside a character.
+// The guard takes each call first: it refuses, with a D-Bus error, whatever the bridge would
+// misread, brings offsets, positions and lengths onto the object's text and its characters,
+// and answers what the bridge cannot (GetAll, the word or sentence at an offset) itself.
 #pragma once
 
 #include <QList>
+#include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include <utility>
 
 namespace bridgeguard {
 
 // Puts the guard in front of the bridge now and whenever accessibility comes on; nothing
-// where there is no such bridge. Safe to call any number of times.
+// where there is no such bridge. Called once from main().
 void install();
 
-// The arguments of an InsertText call (position, text, length) with the length between 0 and
-// the length of the text; any other list as it is.
-QList<QVariant> clampedInsertText(const QList<QVariant>& arguments);
+// What the guard knows of the object a call is sent to.
+struct Target
+{
+    QStringList interfaces;  // the AT-SPI interfaces the bridge lists for it
+    QString text;            // its text, where it has the Text interface
+};
+
+// What becomes of a call.
+struct Verdict
+{
+    enum Kind {
+        HandOn,     // to the bridge, with `arguments`
+        Refuse,     // an `error` reply with `message`
+        Answer,     // the guard replies `arguments` itself
+        GetAll,     // the guard replies with the values of `properties`, read from the bridge
+        LeaveToQt,  // Qt's own D-Bus handling answers it (introspection)
+    };
+    Kind kind = Refuse;
+    QList<QVariant> arguments;
+    QString error;
+    QString message;
+    QList<std::pair<QString, QString>> properties;  // interface and property name
+    bool bridgeSendsNoReply = false;  // HandOn: the guard replies once the bridge has acted
+};
+
+// The verdict on a call of `member` in `interface` with the D-Bus `signature` of its
+// `arguments` (a variant argument unwrapped to its value) sent to `target`. Only the
+// interfaces, members and properties the bridge serves for the program's own controls pass.
+Verdict check(const QString& interface, const QString& member, const QString& signature,
+              const QList<QVariant>& arguments, const Target& target);
 
 }  // namespace bridgeguard

@@ -2,7 +2,6 @@
 #include "forms/form.h"
 
 #include "forms/accessibleroles.h"
-#include "forms/bridgeguard.h"
 #include "forms/picturebox.h"
 
 #include <QAction>
@@ -44,7 +43,6 @@ void ClientArea::paintEvent(QPaintEvent* event)
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window)
 {
     accessibleroles::install();
-    bridgeguard::install();
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);

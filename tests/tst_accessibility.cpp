@@ -188,6 +188,8 @@ private slots:
     void screenOutlivesItsMessageBox();
     void insertTextTakesNoMoreThanItsText_data();
     void insertTextTakesNoMoreThanItsText();
+    void busCallsAreChecked_data();
+    void busCallsAreChecked();
 
 private:
     ScreenFixture f;
@@ -740,6 +742,25 @@ void TestAccessibility::screenOutlivesItsMessageBox()
     QCOMPARE(Screens::instance().find(screen), form);
 }
 
+namespace {
+
+using Verdict = bridgeguard::Verdict;
+
+// Objects as the Linux bridge lists their interfaces.
+const QStringList kRoot{"org.a11y.atspi.Accessible", "org.a11y.atspi.Application"};
+const QStringList kButton{"org.a11y.atspi.Accessible", "org.a11y.atspi.Component",
+                          "org.a11y.atspi.Action"};
+const QStringList kAnswerBox{"org.a11y.atspi.Accessible", "org.a11y.atspi.Component",
+                             "org.a11y.atspi.Action", "org.a11y.atspi.Text",
+                             "org.a11y.atspi.EditableText"};
+
+const int kMax = std::numeric_limits<int>::max();
+const int kMin = std::numeric_limits<int>::min();
+// One character of four UTF-16 units: a thumb and its skin tone.
+const QString kThumb = QString::fromUtf8("\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd");
+
+}  // namespace
+
 void TestAccessibility::insertTextTakesNoMoreThanItsText_data()
 {
     QTest::addColumn<QString>("text");
@@ -752,6 +773,7 @@ void TestAccessibility::insertTextTakesNoMoreThanItsText_data()
     QTest::newRow("largest") << "7" << std::numeric_limits<int>::max() << 1;
     QTest::newRow("negative") << "7" << -5 << 0;
     QTest::newRow("empty text") << "" << 100 << 0;
+    QTest::newRow("through a character") << kThumb + "7" << 2 << 0;
 }
 
 // The guard in front of the Linux bridge hands InsertText on with a length that the bridge
@@ -761,11 +783,183 @@ void TestAccessibility::insertTextTakesNoMoreThanItsText()
     QFETCH(QString, text);
     QFETCH(int, length);
     QFETCH(int, taken);
-    const QList<QVariant> clamped = bridgeguard::clampedInsertText({2, text, length});
-    QCOMPARE(clamped, (QList<QVariant>{2, text, taken}));
-    // Any other call goes on as it came.
-    const QList<QVariant> other{QStringLiteral("x")};
-    QCOMPARE(bridgeguard::clampedInsertText(other), other);
+    const bridgeguard::Target box{kAnswerBox, QStringLiteral("12")};
+    const Verdict verdict = bridgeguard::check("org.a11y.atspi.EditableText", "InsertText", "isi",
+                                               {2, text, length}, box);
+    QCOMPARE(verdict.kind, Verdict::HandOn);
+    QCOMPARE(verdict.arguments, (QList<QVariant>{2, text, taken}));
+    // A call of another shape never reaches the bridge.
+    QCOMPARE(bridgeguard::check("org.a11y.atspi.EditableText", "InsertText", "s", {"x"}, box).kind,
+             Verdict::Refuse);
+}
+
+void TestAccessibility::busCallsAreChecked_data()
+{
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("signature");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<QStringList>("interfaces");  // of the object called
+    QTest::addColumn<QString>("text");            // its text
+    QTest::addColumn<int>("kind");
+    // Refuse: the error's name; HandOn and Answer: the arguments; GetAll: the properties.
+    QTest::addColumn<QVariant>("expected");
+    const QString accessible = "org.a11y.atspi.Accessible";
+    const QString action = "org.a11y.atspi.Action";
+    const QString text = "org.a11y.atspi.Text";
+    const QString editable = "org.a11y.atspi.EditableText";
+    const QString properties = "org.freedesktop.DBus.Properties";
+    const QString invalid = "org.freedesktop.DBus.Error.InvalidArgs";
+    const auto args = [](QVariantList list) { return QVariant(list); };
+
+    // Qt's bridge reads arguments a call does not have: a crash.
+    QTest::newRow("GetAll: answered by the guard")
+        << properties << "GetAll" << "s" << QVariantList{accessible} << kButton << ""
+        << int(Verdict::GetAll) << QVariant(QStringList{"Name", "Description", "Parent", "ChildCount"});
+    QTest::newRow("GetAll of every interface")
+        << properties << "GetAll" << "s" << QVariantList{""} << kRoot << "" << int(Verdict::GetAll)
+        << QVariant(QStringList{"Name", "Description", "Parent", "ChildCount", "ToolkitName",
+                                "Version", "Id"});
+    QTest::newRow("GetAll of an interface the object lacks")
+        << properties << "GetAll" << "s" << QVariantList{text} << kButton << "" << int(Verdict::Refuse)
+        << QVariant("org.freedesktop.DBus.Error.UnknownInterface");
+    QTest::newRow("GetChildAtIndex without its index")
+        << accessible << "GetChildAtIndex" << "" << QVariantList{} << kButton << ""
+        << int(Verdict::Refuse) << QVariant(invalid);
+    QTest::newRow("Get with one argument") << properties << "Get" << "s" << QVariantList{accessible}
+                                           << kButton << "" << int(Verdict::Refuse) << QVariant(invalid);
+    QTest::newRow("DeleteText with one offset")
+        << editable << "DeleteText" << "i" << QVariantList{0} << kAnswerBox << "12"
+        << int(Verdict::Refuse) << QVariant(invalid);
+    QTest::newRow("a method of an interface the object lacks, without arguments")
+        << "org.a11y.atspi.Component" << "GetExtents" << "" << QVariantList{} << kRoot << ""
+        << int(Verdict::Refuse) << QVariant("org.freedesktop.DBus.Error.UnknownInterface");
+    QTest::newRow("a method the bridge does not serve")
+        << accessible << "GetLocale" << "" << QVariantList{} << kButton << "" << int(Verdict::Refuse)
+        << QVariant("org.freedesktop.DBus.Error.UnknownMethod");
+    QTest::newRow("extra argument") << action << "DoAction" << "ii" << QVariantList{0, 0} << kButton
+                                    << "" << int(Verdict::Refuse) << QVariant(invalid);
+    // Qt's bridge converts a wrong type: "0" pressed the button.
+    QTest::newRow("DoAction with a text") << action << "DoAction" << "s" << QVariantList{"0"}
+                                          << kButton << "" << int(Verdict::Refuse) << QVariant(invalid);
+    QTest::newRow("DoAction well formed") << action << "DoAction" << "i" << QVariantList{0}
+                                          << kButton << "" << int(Verdict::HandOn) << args({0});
+    // A property request names a method of the same name with "Get" or "Set" before it.
+    QTest::newRow("Get of no property: a method in disguise")
+        << properties << "Get" << "ss" << QVariantList{accessible, "ChildAtIndex"} << kButton << ""
+        << int(Verdict::Refuse) << QVariant("org.freedesktop.DBus.Error.UnknownProperty");
+    QTest::newRow("Set of no property: a method in disguise")
+        << properties << "Set" << "ssv" << QVariantList{editable, "TextContents", "x"} << kAnswerBox
+        << "12" << int(Verdict::Refuse) << QVariant("org.freedesktop.DBus.Error.UnknownProperty");
+    QTest::newRow("Set of a read-only property")
+        << properties << "Set" << "ssv" << QVariantList{text, "CaretOffset", 1} << kAnswerBox << "12"
+        << int(Verdict::Refuse) << QVariant("org.freedesktop.DBus.Error.PropertyReadOnly");
+    QTest::newRow("Set of the id with a text")
+        << properties << "Set" << "ssv" << QVariantList{"org.a11y.atspi.Application", "Id", "7"}
+        << kRoot << "" << int(Verdict::Refuse) << QVariant(invalid);
+    QTest::newRow("Set of the id") << properties << "Set" << "ssv"
+                                   << QVariantList{"org.a11y.atspi.Application", "Id", 7} << kRoot
+                                   << "" << int(Verdict::HandOn)
+                                   << args({"org.a11y.atspi.Application", "Id", 7});
+    QTest::newRow("introspection: Qt's own")
+        << "org.freedesktop.DBus.Introspectable" << "Introspect" << "" << QVariantList{} << kButton
+        << "" << int(Verdict::LeaveToQt) << QVariant();
+
+    // Positions past the text: the bridge pads the text with blanks up to them (gigabytes).
+    QTest::newRow("InsertText at the largest position")
+        << editable << "InsertText" << "isi" << QVariantList{kMax, "7", 1} << kAnswerBox << "12"
+        << int(Verdict::HandOn) << args({2, "7", 1});
+    QTest::newRow("InsertText inside a character")
+        << editable << "InsertText" << "isi" << QVariantList{1, "5", 1} << kAnswerBox << kThumb
+        << int(Verdict::HandOn) << args({0, "5", 1});
+    QTest::newRow("DeleteText backwards, from the smallest")
+        << editable << "DeleteText" << "ii" << QVariantList{kMax, kMin} << kAnswerBox << "12"
+        << int(Verdict::HandOn) << args({0, 2});
+    QTest::newRow("DeleteText of half a character")
+        << editable << "DeleteText" << "ii" << QVariantList{1, 2} << kAnswerBox << kThumb
+        << int(Verdict::HandOn) << args({0, 4});
+    QTest::newRow("PasteText far out") << editable << "PasteText" << "i" << QVariantList{kMin}
+                                       << kAnswerBox << "12" << int(Verdict::HandOn) << args({0});
+    // A caret inside a character lets one typed key split it.
+    QTest::newRow("caret inside a surrogate pair")
+        << text << "SetCaretOffset" << "i" << QVariantList{1} << kAnswerBox << kThumb
+        << int(Verdict::HandOn) << args({0});
+    QTest::newRow("caret between a thumb and its skin tone")
+        << text << "SetCaretOffset" << "i" << QVariantList{2} << kAnswerBox << kThumb + "5"
+        << int(Verdict::HandOn) << args({0});
+    QTest::newRow("caret past the end") << text << "SetCaretOffset" << "i" << QVariantList{kMax}
+                                        << kAnswerBox << "12" << int(Verdict::HandOn) << args({2});
+    QTest::newRow("selection through a character")
+        << text << "SetSelection" << "iii" << QVariantList{0, 3, 1} << kAnswerBox << "5" + kThumb
+        << int(Verdict::HandOn) << args({0, 5, 1});
+    // Ranges walked a character at a time: minutes for the largest end.
+    QTest::newRow("GetRangeExtents to the largest end")
+        << text << "GetRangeExtents" << "iiu" << QVariantList{0, kMax, 0u} << kAnswerBox << "12"
+        << int(Verdict::HandOn) << args({0, 2, 0u});
+    QTest::newRow("GetText from the smallest to the end")
+        << text << "GetText" << "ii" << QVariantList{kMin, -1} << kAnswerBox << "12"
+        << int(Verdict::HandOn) << args({0, 2});
+    // The bridge's search for the word at an offset never ends at the end of the text, nor
+    // before a first word.
+    QTest::newRow("word at the end") << text << "GetTextAtOffset" << "iu" << QVariantList{-1, 1u}
+                                     << kAnswerBox << "12" << int(Verdict::Answer)
+                                     << args({"12", 0, 2});
+    QTest::newRow("word at a minus sign")
+        << text << "GetTextAtOffset" << "iu" << QVariantList{0, 2u} << kAnswerBox << "-5"
+        << int(Verdict::Answer) << args({"-", 0, 1});
+    QTest::newRow("sentence past the end")
+        << text << "GetTextAtOffset" << "iu" << QVariantList{kMax, 3u} << kAnswerBox << "1 2"
+        << int(Verdict::Answer) << args({"1 2", 0, 3});
+    QTest::newRow("word in an empty box") << text << "GetTextAtOffset" << "iu"
+                                          << QVariantList{0, 1u} << kAnswerBox << ""
+                                          << int(Verdict::Answer) << args({"", -1, -1});
+    QTest::newRow("character at a far offset")
+        << text << "GetTextAtOffset" << "iu" << QVariantList{kMax, 0u} << kAnswerBox << "12"
+        << int(Verdict::HandOn) << args({2, 0u});
+    QTest::newRow("no such boundary") << text << "GetTextAtOffset" << "iu" << QVariantList{0, 7u}
+                                      << kAnswerBox << "12" << int(Verdict::Refuse)
+                                      << QVariant(invalid);
+    QTest::newRow("a point far out")
+        << "org.a11y.atspi.Component" << "GetAccessibleAtPoint" << "iiu"
+        << QVariantList{kMax, kMin, 1u} << kButton << "" << int(Verdict::HandOn)
+        << args({1 << 24, -(1 << 24), 1u});
+}
+
+// What the guard in front of the Linux bridge makes of a call: refused where the bridge
+// would misread it, answered itself where the bridge never ends, else handed on with its
+// offsets on the object's text (tests/atspi/bus_calls.py sends every shape through the bus).
+void TestAccessibility::busCallsAreChecked()
+{
+    QFETCH(QString, interface);
+    QFETCH(QString, member);
+    QFETCH(QString, signature);
+    QFETCH(QVariantList, arguments);
+    QFETCH(QStringList, interfaces);
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    QFETCH(QVariant, expected);
+    const Verdict verdict =
+        bridgeguard::check(interface, member, signature, arguments, {interfaces, text});
+    QCOMPARE(int(verdict.kind), kind);
+    switch (verdict.kind) {
+    case Verdict::Refuse:
+        QCOMPARE(verdict.error, expected.toString());
+        QVERIFY(!verdict.message.isEmpty());
+        break;
+    case Verdict::HandOn:
+    case Verdict::Answer:
+        QCOMPARE(verdict.arguments, expected.toList());
+        break;
+    case Verdict::GetAll: {
+        QStringList names;
+        for (const auto& property : verdict.properties)
+            names << property.second;
+        QCOMPARE(names, expected.toStringList());
+        break;
+    }
+    case Verdict::LeaveToQt:
+        break;
+    }
 }
 
 QTEST_MAIN(TestAccessibility)
