@@ -8,28 +8,11 @@ Run inside a D-Bus session on an X server (scripts/test does both):
     dbus-run-session -- tests/atspi/insert_text.py PROGRAM
 Exits 0 when every check held, 1 otherwise.
 """
-import os
-import signal
-import subprocess
 import sys
-import time
 
 import pyatspi
 
-DEADLINE = float(os.environ.get("RACHUSKI_ATSPI_DEADLINE", "60"))
-
-
-def wait_for(what, probe, process=None):
-    end = time.monotonic() + DEADLINE
-    while time.monotonic() < end:
-        found = probe()
-        if found:
-            return found
-        if process is not None and process.poll() is not None:
-            raise SystemExit(f"FAIL: the program ended with {process.returncode} "
-                             f"before showing its {what}")
-        time.sleep(0.1)
-    raise SystemExit(f"FAIL: no {what} within {DEADLINE:.0f} s")
+from session import peak_kib, program_on_the_bus, wait_for
 
 
 def find(node, pred, depth=0):
@@ -47,25 +30,10 @@ def find(node, pred, depth=0):
     return None
 
 
-def peak_kib(pid):
-    with open(f"/proc/{pid}/status", encoding="ascii") as status:
-        for line in status:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1])
-    return 0
-
-
 def main():
     program = sys.argv[1]
-    # The accessibility bus of this session; Qt finds it through the session bus.
-    # In a process group of its own, so that its bus daemon goes with it at the end.
-    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                start_new_session=True)
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-               QT_QPA_PLATFORM="xcb")
-    app_process = subprocess.Popen([program], env=env)
     failures = []
-    try:
+    with program_on_the_bus(program) as app_process:
         desktop = pyatspi.Registry.getDesktop(0)
 
         def application():
@@ -103,11 +71,6 @@ def main():
         if app_process.poll() is not None:
             failures.append(f"the program ended with {app_process.returncode}")
         print(f"answer box: {got!r}; peak memory grew by {grown} KiB on a length of 2**29")
-    finally:
-        app_process.kill()
-        app_process.wait()
-        os.killpg(launcher.pid, signal.SIGKILL)
-        launcher.wait()
     for failure in failures:
         print("FAIL:", failure)
     return 1 if failures else 0
