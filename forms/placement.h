@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt centres a new window without its frame, and only one much smaller than the screen.
+// Qt centres a new window without its frame, and only one much smaller than the screen; and at
+// a fractional scale it rounds the available area to logical pixels, and a window's place and
+// size back to device pixels, each on its own, so a frame that fits in logical pixels can
+// reach a device pixel past the area.
 // Where a window opens: centred on the screen's available area, frame and title bar included,
-// and never with its title bar or menu bar off that area.
+// never with its title bar or menu bar off that area, and worked out in device pixels.
 #pragma once
 
 #include <QMargins>
@@ -9,20 +12,44 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 class QWidget;
 
 namespace placement {
 
-// The top-left corner for a window's whole frame `frame` moved the least so that the frame
-// lies in `available`. A frame larger than the area keeps its top-left corner at the area's
+// A screen as the window system has it: its available area in device pixels, how many device
+// pixels one logical pixel is, and its top-left corner, which is the same in both.
+struct Screen
+{
+    QRect available;
+    qreal ratio = 1;
+    QPoint origin;
+};
+
+// A window as Qt hands it to the window system: its size without the frame in logical pixels,
+// its frame in device pixels, and whether Qt places the frame's corner (a window not created
+// yet) or the window inside a frame it knows.
+struct Window
+{
+    QSize size;
+    QMargins frame;
+    bool framePlaced = false;
+};
+
+// Where the whole frame lies, in device pixels, when QWidget::move has put it at `corner`.
+QRect deviceFrame(QPoint corner, const Window& window, const Screen& screen);
+
+// The corner for QWidget::move that centres the whole frame on the available area, as near as
+// device pixels allow. A frame larger than the area keeps its top-left corner on the area's
 // (as Windows places windows): what is cut off is the bottom and the right, never the title
 // bar and menu bar by which the window is moved and used.
-QPoint keptOnScreen(const QRect& frame, const QRect& available);
+QPoint centredFrame(const Window& window, const Screen& screen);
 
-// The frame's top-left corner (where QWidget::move puts a window) that centres a window of
-// `size` without its frame, and `frame` around it, in `available`; kept on the screen as
-// keptOnScreen does when the window is larger than the area.
-QPoint centredFrame(QSize size, QMargins frame, const QRect& available);
+// A window whose design puts its client area at the logical point `designed`: nothing while its
+// whole frame lies on the available area there; else the corner for QWidget::move that moves
+// it the least onto the area, top-left corner first.
+std::optional<QPoint> keptOnScreen(QPoint designed, const Window& window, const Screen& screen);
 
 // Centres a top-level window on the primary screen's available area. Before the window
 // system reports the window's frame (an X11 window manager adds it only once the window is

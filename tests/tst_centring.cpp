@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Windows open centred on the screen with their frame and title bar, under a real window
-// manager on a virtual X server (the openbox fixtures of tests/CMakeLists.txt). ctest runs it
-// on a screen that holds every window, and on one that the drill screens and the main menu
-// are taller than.
+// Windows open centred on the screen with their frame and title bar, on a virtual X server
+// (the fixtures of tests/CMakeLists.txt). ctest runs it under a window manager on a screen
+// that holds every window and on one that the drill screens and the main menu are taller
+// than; at 150 % with a panel; and at 300 % without a window manager
+// (RACHUSKI_NO_WINDOW_MANAGER). Frames and areas are measured in the X server's own pixels,
+// where Qt's rounding to logical pixels cannot hide one.
 #include "forms/placement.h"
+#include "tests/support/onthearea.h"
 #include "tests/support/screenfixture.h"
 
 #include <QScreen>
 #include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+
+#include <cmath>
 
 class TestCentring : public QObject
 {
@@ -27,24 +35,33 @@ private:
 
 namespace {
 
-// Along each side the frame either lies on the available area, or, larger than the area,
-// starts at its start: the title bar and the menu bar are always on the screen.
-void verifyOnTheArea(const QRect& frame, const QRect& available)
+bool framed()
 {
-    const QString where = QStringLiteral("frame %1,%2 %3x%4 on %5,%6 %7x%8")
-                              .arg(frame.x()).arg(frame.y()).arg(frame.width())
-                              .arg(frame.height()).arg(available.x()).arg(available.y())
-                              .arg(available.width()).arg(available.height());
-    if (frame.width() <= available.width())
-        QVERIFY2(frame.left() >= available.left() && frame.right() <= available.right(),
-                 qPrintable(where));
-    else
-        QVERIFY2(frame.left() == available.left(), qPrintable(where));
-    if (frame.height() <= available.height())
-        QVERIFY2(frame.top() >= available.top() && frame.bottom() <= available.bottom(),
-                 qPrintable(where));
-    else
-        QVERIFY2(frame.top() == available.top(), qPrintable(where));
+    return !qEnvironmentVariableIsSet("RACHUSKI_NO_WINDOW_MANAGER");
+}
+
+// The screen, and a window's frame, as the X server has them.
+placement::Screen deviceScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QHighDpiScaling::ScaleAndOrigin scale = QHighDpiScaling::scaleAndOrigin(screen);
+    return {screen->handle()->availableGeometry(), scale.factor, scale.origin};
+}
+
+QMargins deviceMargins(const QWidget* window)
+{
+    return window->windowHandle()->handle()->frameMargins();
+}
+
+QRect deviceFrame(const QWidget* window)
+{
+    return window->windowHandle()->handle()->geometry().marginsAdded(deviceMargins(window));
+}
+
+// Until the window manager has framed the window, where there is one.
+bool waitForFrame(const QWidget* window)
+{
+    return !framed() || QTest::qWaitFor([window] { return !deviceMargins(window).isNull(); });
 }
 
 }  // namespace
@@ -57,7 +74,8 @@ void TestCentring::initTestCase()
     QWidget probe;
     probe.resize(100, 100);
     probe.show();
-    QTRY_VERIFY_WITH_TIMEOUT(!probe.windowHandle()->frameMargins().isNull(), 10000);
+    if (framed())
+        QTRY_VERIFY_WITH_TIMEOUT(!probe.windowHandle()->frameMargins().isNull(), 10000);
 }
 
 void TestCentring::wholeWindowIsCentred_data()
@@ -78,21 +96,23 @@ void TestCentring::wholeWindowIsCentred()
         form = f.show(screen);
         QVERIFY(form);
     }
-    const QWindow* handle = form->windowHandle();
-    QTRY_VERIFY(!handle->frameMargins().isNull());
-    const QMargins frame = handle->frameMargins();
-    QVERIFY2(frame.top() > frame.bottom(), "a title bar");
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    QTRY_COMPARE(form->frameGeometry().topLeft(),
-                 placement::centredFrame(form->size(), frame, available));
-    const QRect whole = form->frameGeometry();
-    QCOMPARE(whole.size(), form->size().grownBy(frame));
-    verifyOnTheArea(whole, available);
-    // So the frame's middle is the screen's, to a pixel where a size is odd, along each side
-    // that fits.
-    const QPoint offset = whole.center() - available.center();
-    QVERIFY2((whole.width() > available.width() || qAbs(offset.x()) <= 1) &&
-                 (whole.height() > available.height() || qAbs(offset.y()) <= 1),
+    QVERIFY(waitForFrame(form));
+    const QMargins frame = deviceMargins(form);
+    QVERIFY2(!framed() || frame.top() > frame.bottom(), "a title bar");
+    const placement::Screen screen = deviceScreen();
+    const placement::Window window{form->size(), frame, false};
+    const QPoint corner = placement::centredFrame(window, screen);
+    QTRY_COMPARE(form->frameGeometry().topLeft(), corner);
+    const QRect whole = deviceFrame(form);
+    // Where it starts; a sizable window may end a device pixel early, where the window manager
+    // keeps it to the size steps Qt asks for (2 device pixels at 150 %).
+    QCOMPARE(whole.topLeft(), placement::deviceFrame(corner, window, screen).topLeft());
+    verifyOnTheArea(whole, screen.available);
+    // So the frame's middle is the screen's, to a logical pixel, along each side that fits.
+    const QPoint offset = whole.center() - screen.available.center();
+    const int pixel = int(std::ceil(screen.ratio));
+    QVERIFY2((whole.width() > screen.available.width() || qAbs(offset.x()) <= pixel) &&
+                 (whole.height() > screen.available.height() || qAbs(offset.y()) <= pixel),
              qPrintable(QStringLiteral("%1, %2 off").arg(offset.x()).arg(offset.y())));
 }
 
@@ -113,18 +133,15 @@ void TestCentring::aboutBoxKeepsItsPlace()
         QVERIFY(f.show(screen));
     Form* about = f.show(QStringLiteral("frmAbout"));
     QVERIFY(about);
-    const QWindow* handle = about->windowHandle();
-    QTRY_VERIFY(!handle->frameMargins().isNull());
-    const QMargins frame = handle->frameMargins();
+    QVERIFY(waitForFrame(about));
     const QPoint designed(2340 / 15, 1935 / 15);
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect there(designed - QPoint(frame.left(), frame.top()), about->size().grownBy(frame));
-    if (available.contains(there)) {
+    const placement::Screen screen = deviceScreen();
+    const placement::Window window{about->size(), deviceMargins(about), false};
+    if (const auto corner = placement::keptOnScreen(designed, window, screen))
+        QTRY_COMPARE(about->frameGeometry().topLeft(), *corner);
+    else
         QTRY_COMPARE(about->client()->mapToGlobal(QPoint(0, 0)), designed);
-    } else {
-        QTRY_COMPARE(about->frameGeometry().topLeft(), placement::keptOnScreen(there, available));
-        verifyOnTheArea(about->frameGeometry(), available);
-    }
+    verifyOnTheArea(deviceFrame(about), screen.available);
 }
 
 QTEST_MAIN(TestCentring)

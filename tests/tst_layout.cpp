@@ -6,6 +6,7 @@
 #include "forms/label.h"
 #include "forms/picturebox.h"
 #include "forms/placement.h"
+#include "tests/support/onthearea.h"
 #include "tests/support/screenfixture.h"
 #include "menu/startscreen.h"
 
@@ -17,6 +18,7 @@
 #include <QRawFont>
 
 Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(placement::Screen)
 
 namespace {
 
@@ -638,47 +640,80 @@ const QSize aboutBox(382, 237);
 
 }  // namespace
 
+// An 800 x 600 screen at 150 % with a panel of 200 device pixels at the bottom, and openbox's
+// frames there, of a sizable window and of the About box; a 1280 x 1024 screen at 300 %
+// without a window manager.
+const placement::Screen panel150{QRect(0, 0, 800, 400), 1.5, QPoint(0, 0)};
+const QMargins openboxFrame(1, 20, 1, 5);
+const QMargins openboxDialogFrame(1, 20, 1, 1);
+const placement::Screen bare300{QRect(0, 0, 1280, 1024), 3, QPoint(0, 0)};
+
 void TestLayout::centredWithItsFrame_data()
 {
-    QTest::addColumn<QSize>("size");  // without the frame
-    QTest::addColumn<QMargins>("frame");
-    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("size");        // without the frame, in logical pixels
+    QTest::addColumn<QMargins>("frame");    // in device pixels
+    QTest::addColumn<bool>("framePlaced");  // Qt places the frame's corner, not the window's
+    QTest::addColumn<placement::Screen>("screen");
     QTest::addColumn<QPoint>("frameCorner");
-    const QRect screen(0, 0, 1024, 768);
-    QTest::newRow("no frame") << QSize(501, 410) << QMargins() << screen << QPoint(261, 179);
+    const auto at1 = [](const QRect& available) {
+        return placement::Screen{available, 1, available.topLeft()};
+    };
+    const placement::Screen screen = at1(QRect(0, 0, 1024, 768));
+    QTest::newRow("no frame") << QSize(501, 410) << QMargins() << false << screen
+                              << QPoint(261, 179);
     // The title bar is part of the window: it lifts the window by half its height.
     QTest::newRow("title bar and borders")
-        << QSize(501, 410) << QMargins(1, 20, 1, 1) << screen << QPoint(260, 168);
-    QTest::newRow("uneven frame") << QSize(500, 400) << QMargins(2, 30, 8, 4) << screen
+        << QSize(501, 410) << QMargins(1, 20, 1, 1) << false << screen << QPoint(260, 168);
+    QTest::newRow("uneven frame") << QSize(500, 400) << QMargins(2, 30, 8, 4) << false << screen
                                   << QPoint(257, 167);
-    QTest::newRow("panel at the top")
-        << QSize(500, 400) << QMargins(4, 24, 4, 4) << QRect(0, 30, 1024, 738) << QPoint(258, 185);
-    QTest::newRow("second screen")
-        << QSize(500, 400) << QMargins(4, 24, 4, 4) << QRect(1024, 0, 800, 600) << QPoint(1170, 86);
-    QTest::newRow("1366x768 at 100%") << startMenu << windowsFrame
-                                      << availableAt({1366, 768}, 1) << QPoint(424, 150);
-    QTest::newRow("1920x1080 at 150%") << subtraction << windowsFrame
-                                       << availableAt({1920, 1080}, 1.5) << QPoint(382, 97);
-    QTest::newRow("exactly as large as the area")
-        << QSize(384, 295) << windowsFrame << QRect(0, 0, 400, 334) << QPoint(0, 0);
+    QTest::newRow("panel at the top") << QSize(500, 400) << QMargins(4, 24, 4, 4) << false
+                                      << at1(QRect(0, 30, 1024, 738)) << QPoint(258, 185);
+    QTest::newRow("second screen") << QSize(500, 400) << QMargins(4, 24, 4, 4) << false
+                                   << at1(QRect(1024, 0, 800, 600)) << QPoint(1170, 86);
+    QTest::newRow("1366x768 at 100%") << startMenu << windowsFrame << false
+                                      << at1(availableAt({1366, 768}, 1)) << QPoint(424, 150);
+    QTest::newRow("1920x1080 at 150%") << subtraction << windowsFrame << false
+                                       << at1(availableAt({1920, 1080}, 1.5)) << QPoint(382, 97);
+    QTest::newRow("exactly as large as the area") << QSize(384, 295) << windowsFrame << false
+                                                  << at1(QRect(0, 0, 400, 334)) << QPoint(0, 0);
 
     // Larger than the available area: centred along the side that fits, and never with the
     // title bar above the area's top or the frame's left edge before its left.
     QTest::newRow("wider than the screen")
-        << QSize(1100, 400) << QMargins() << screen << QPoint(0, 184);
-    QTest::newRow("1366x768 at 200%: main menu")
-        << startMenu << windowsFrame << availableAt({1366, 768}, 2) << QPoint(83, 0);
-    QTest::newRow("1366x768 at 200%: odejmowanie")
-        << subtraction << windowsFrame << availableAt({1366, 768}, 2) << QPoint(84, 0);
-    QTest::newRow("800x600 at 150%: odejmowanie")
-        << subtraction << windowsFrame << availableAt({800, 600}, 1.5) << QPoint(9, 0);
-    QTest::newRow("1280x1024 at 300%: main menu")
-        << startMenu << windowsFrame << availableAt({1280, 1024}, 3) << QPoint(0, 0);
-    QTest::newRow("panel at the top, taller window")
-        << QSize(500, 800) << QMargins(4, 24, 4, 4) << QRect(0, 30, 1024, 738) << QPoint(258, 30);
+        << QSize(1100, 400) << QMargins() << false << screen << QPoint(0, 184);
+    QTest::newRow("1366x768 at 200%: main menu") << startMenu << windowsFrame << false
+                                                 << at1(availableAt({1366, 768}, 2))
+                                                 << QPoint(83, 0);
+    QTest::newRow("1366x768 at 200%: odejmowanie") << subtraction << windowsFrame << false
+                                                   << at1(availableAt({1366, 768}, 2))
+                                                   << QPoint(84, 0);
+    QTest::newRow("800x600 at 150%: odejmowanie") << subtraction << windowsFrame << false
+                                                  << at1(availableAt({800, 600}, 1.5))
+                                                  << QPoint(9, 0);
+    QTest::newRow("1280x1024 at 300%: main menu") << startMenu << windowsFrame << false
+                                                  << at1(availableAt({1280, 1024}, 3))
+                                                  << QPoint(0, 0);
+    QTest::newRow("panel at the top, taller window") << QSize(500, 800) << QMargins(4, 24, 4, 4)
+                                                     << false << at1(QRect(0, 30, 1024, 738))
+                                                     << QPoint(258, 30);
     QTest::newRow("second screen to the left, wider window")
-        << QSize(900, 400) << QMargins(4, 24, 4, 4) << QRect(-800, 0, 800, 600)
+        << QSize(900, 400) << QMargins(4, 24, 4, 4) << false << at1(QRect(-800, 0, 800, 600))
         << QPoint(-800, 86);
+
+    // In device pixels at a fractional scale: Qt rounds the window's logical place and size
+    // each on its own, and the frame is the window manager's, in device pixels.
+    QTest::newRow("150 %: centred to the device pixel")
+        << QSize(300, 200) << openboxFrame << false << panel150 << QPoint(115, 25);
+    QTest::newRow("150 %: frame placed by Qt") << QSize(300, 200) << openboxFrame << true
+                                               << panel150 << QPoint(116, 24);
+    // 267 logical pixels, the area's height in them, are 401 device pixels.
+    QTest::newRow("150 %: as tall as the area in logical pixels, a device pixel taller")
+        << QSize(533, 267) << QMargins() << true << panel150 << QPoint(0, 0);
+    QTest::newRow("300 %: the main menu, wider than the screen")
+        << QSize(501, 410) << QMargins() << true << bare300 << QPoint(0, 0);
+    QTest::newRow("300 %, on a second screen at its right")
+        << QSize(382, 237) << QMargins() << true
+        << placement::Screen{QRect(1280, 0, 1280, 1024), 3, QPoint(1280, 0)} << QPoint(1302, 52);
 }
 
 // The whole window, frame and title bar included, is centred on the available area, as far
@@ -687,43 +722,82 @@ void TestLayout::centredWithItsFrame()
 {
     QFETCH(QSize, size);
     QFETCH(QMargins, frame);
-    QFETCH(QRect, available);
+    QFETCH(bool, framePlaced);
+    QFETCH(placement::Screen, screen);
     QFETCH(QPoint, frameCorner);
-    QCOMPARE(placement::centredFrame(size, frame, available), frameCorner);
+    const placement::Window window{size, frame, framePlaced};
+    const QPoint corner = placement::centredFrame(window, screen);
+    QCOMPARE(corner, frameCorner);
+    verifyOnTheArea(placement::deviceFrame(corner, window, screen), screen.available);
 }
 
 void TestLayout::keptOnScreen_data()
 {
-    QTest::addColumn<QRect>("frame");  // where the design puts the whole window
-    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("designed");  // where the design puts the client area
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<bool>("framePlaced");
+    QTest::addColumn<placement::Screen>("screen");
+    QTest::addColumn<bool>("moves");
     QTest::addColumn<QPoint>("frameCorner");
+    const auto at1 = [](const QRect& available) {
+        return placement::Screen{available, 1, available.topLeft()};
+    };
     // The About box's client area opens at (156, 129).
-    const QRect about(QPoint(156 - 8, 129 - 31), aboutBox.grownBy(windowsFrame));
-    QTest::newRow("About box, 1024x768") << about << QRect(0, 0, 1024, 768) << about.topLeft();
-    QTest::newRow("About box, touching the corner")
-        << about << QRect(0, 0, 546, 374) << about.topLeft();
-    QTest::newRow("About box, 800x600 at 150%")
-        << about << availableAt({800, 600}, 1.5) << QPoint(135, 84);
-    QTest::newRow("About box, 1366x768 at 200%")
-        << about << availableAt({1366, 768}, 2) << QPoint(148, 68);
-    QTest::newRow("About box, 1280x1024 at 300%")
-        << about << availableAt({1280, 1024}, 3) << QPoint(28, 25);
-    QTest::newRow("About box, 640x480 at 200%") << about << availableAt({640, 480}, 2)
+    const QPoint about(156, 129);
+    QTest::newRow("About box, 1024x768") << about << aboutBox << windowsFrame << false
+                                         << at1(QRect(0, 0, 1024, 768)) << false << QPoint();
+    QTest::newRow("About box, touching the corner") << about << aboutBox << windowsFrame << false
+                                                    << at1(QRect(0, 0, 546, 374)) << false
+                                                    << QPoint();
+    QTest::newRow("About box, 800x600 at 150%") << about << aboutBox << windowsFrame << false
+                                                << at1(availableAt({800, 600}, 1.5)) << true
+                                                << QPoint(135, 84);
+    QTest::newRow("About box, 1366x768 at 200%") << about << aboutBox << windowsFrame << false
+                                                 << at1(availableAt({1366, 768}, 2)) << true
+                                                 << QPoint(148, 68);
+    QTest::newRow("About box, 1280x1024 at 300%") << about << aboutBox << windowsFrame << false
+                                                  << at1(availableAt({1280, 1024}, 3)) << true
+                                                  << QPoint(28, 25);
+    QTest::newRow("About box, 640x480 at 200%") << about << aboutBox << windowsFrame << false
+                                                << at1(availableAt({640, 480}, 2)) << true
                                                 << QPoint(0, 0);
     QTest::newRow("above and left of the area")
-        << QRect(-50, -20, 300, 200) << QRect(0, 30, 1024, 738) << QPoint(0, 30);
-    QTest::newRow("second screen") << QRect(1900, 500, 300, 200) << QRect(1024, 0, 800, 600)
-                                   << QPoint(1524, 400);
+        << QPoint(-50, -20) << QSize(300, 200) << QMargins() << false
+        << at1(QRect(0, 30, 1024, 738)) << true << QPoint(0, 30);
+    QTest::newRow("second screen") << QPoint(1900, 500) << QSize(300, 200) << QMargins() << false
+                                   << at1(QRect(1024, 0, 800, 600)) << true << QPoint(1524, 400);
+
+    // In device pixels: in logical ones the area ends at 266.67, rounded to 267, and a frame
+    // ending there reached device pixel 401 of an area ending at 400.
+    QTest::newRow("About box, 800x600 at 150% with a panel, framed")
+        << about << aboutBox << openboxDialogFrame << false << panel150 << true << QPoint(149, 15);
+    QTest::newRow("About box, 800x600 at 150% with a panel, before its frame")
+        << about << aboutBox << openboxDialogFrame << true << panel150 << true << QPoint(150, 15);
+    // Without a window manager: 1280 / 3 rounds to 427 logical pixels, and a box ending there
+    // reached device pixel 1281.
+    QTest::newRow("About box, 1280x1024 at 300%, no frame")
+        << about << aboutBox << QMargins() << true << bare300 << true << QPoint(44, 104);
 }
 
 // A window with a place of its own keeps it while its whole frame fits on the area there;
 // otherwise it moves the least that brings it onto the area, top-left corner first.
 void TestLayout::keptOnScreen()
 {
-    QFETCH(QRect, frame);
-    QFETCH(QRect, available);
+    QFETCH(QPoint, designed);
+    QFETCH(QSize, size);
+    QFETCH(QMargins, frame);
+    QFETCH(bool, framePlaced);
+    QFETCH(placement::Screen, screen);
+    QFETCH(bool, moves);
     QFETCH(QPoint, frameCorner);
-    QCOMPARE(placement::keptOnScreen(frame, available), frameCorner);
+    const placement::Window window{size, frame, framePlaced};
+    const std::optional<QPoint> corner = placement::keptOnScreen(designed, window, screen);
+    QCOMPARE(corner.has_value(), moves);
+    if (corner) {
+        QCOMPARE(*corner, frameCorner);
+        verifyOnTheArea(placement::deviceFrame(*corner, window, screen), screen.available);
+    }
 }
 
 void TestLayout::designFontHasEveryPolishLetter()

@@ -3,7 +3,7 @@
 # The virtual X servers the tests run on, one a CTest fixture (tests/CMakeLists.txt): a set-up
 # test starts it, the tests that need it run on it, a clean-up test stops it. Its state (the
 # display number, the process ids, a runtime folder for Qt) is kept in a folder of its own.
-#   xserver.sh start DIR WM [XVFB_ARGUMENT...]   WM: openbox, or none
+#   xserver.sh start DIR WM [XVFB_ARGUMENT...]   WM: openbox, openbox:CONFIG_FILE, or none
 #   xserver.sh run DIR PROGRAM [ARGUMENT...]
 #   xserver.sh stop DIR
 set -euo pipefail
@@ -60,8 +60,10 @@ start)
         sleep 0.05
     done
     xprop -root >/dev/null 2>&1 || { echo "the virtual X server $DISPLAY takes no client" >&2; exit 1; }
-    if [ "$wm" = openbox ]; then
-        openbox --sm-disable </dev/null >/dev/null 2>&1 &
+    if [ "${wm%%:*}" = openbox ]; then
+        config=()
+        [ "$wm" = openbox ] || config=(--config-file "${wm#openbox:}")
+        openbox --sm-disable "${config[@]}" </dev/null >/dev/null 2>&1 &
         echo $! >"$dir/wm.pid"
         # Windows shown before the window manager runs may never learn of their frame: wait
         # until it has announced itself on the root window.
@@ -74,7 +76,7 @@ start)
             kill -0 "$(cat "$dir/wm.pid")" 2>/dev/null ||
             { echo "openbox did not start" >&2; exit 1; }
     fi
-    echo "virtual X server $DISPLAY ($*) ${wm/none/without a window manager}"
+    echo "virtual X server $DISPLAY ($*) ${wm/#none/without a window manager}"
     ;;
 run)
     [ -s "$dir/display" ] || { echo "no virtual X server in $dir" >&2; exit 1; }
