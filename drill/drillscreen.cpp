@@ -208,7 +208,9 @@ void DrillScreen::Command1_Click()
     Command1->setEnabled(false);
     Command2->setEnabled(true);
     setDefaultButton(Command2);
-    Text1->clear();
+    // Emptied by setting its text, which also empties its undo history; clear() keeps the
+    // history, which grew by every key of every answer for as long as the screen was open.
+    Text1->setText(QString());
     // Enter may have asked while another control had the focus; the answer box takes it
     // all the same, so the next keys are the answer.
     if (focusWidget() != Text1)
@@ -276,7 +278,7 @@ void DrillScreen::ResetGame()
     for (Label* label : {Label1, Label2, Label3, Label4, Label5})
         label->clear();
     Label9->hide();
-    Text1->clear();
+    Text1->setText(QString());
     for (PictureBox* slot : Picture2)
         slot->setPicture(Picture3->picture());
     Command1->setEnabled(true);

@@ -129,6 +129,8 @@ void TestDrillScreen::keyboardOnlyGame()
         QCOMPARE(s->defaultButton(), s->Command2);
         QVERIFY(!s->Command1->isEnabled());
         QVERIFY(s->Text1->text().isEmpty());
+        // Emptied with its undo history, which would otherwise keep every key of the session.
+        QVERIFY(!s->Text1->isUndoAvailable());
 
         for (const QString& typed : step.typed) {
             s->Text1->clear();
