@@ -6,12 +6,14 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # What building, running and testing the program needs on Debian 12. The fonts give the
 # designed "MS Sans Serif" a metric-compatible stand-in with every Polish letter; Qt's private
-# headers let a test switch accessibility on as a connected screen reader would; Xvfb,
+# headers give window placement the screen's own pixels and let a test switch accessibility
+# on as a connected screen reader would; Xvfb,
 # openbox and xprop (x11-utils) give the window-placement test a window manager's frame; a
-# session bus (dbus), the accessibility bus (at-spi2-core) and its Python bindings carry the
-# test of what an assistive tool sends through it.
+# session bus (dbus), the accessibility bus (at-spi2-core), its Python bindings and Python's
+# D-Bus module carry the tests of what an assistive tool sends through it, and busctl
+# (systemd) introspects the program there.
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libgl-dev fonts-liberation2 fonts-dejavu-core desktop-file-utils appstream xvfb xauth openbox x11-utils
-                dbus at-spi2-core python3-pyatspi)
+                dbus at-spi2-core python3-pyatspi python3-dbus systemd)
 
 # What the game played by ear with the Orca screen reader needs (tests/screenreader): Orca and
 # its Python accessibility bindings, the accessibility bus, a session bus, speech-dispatcher
