@@ -22,6 +22,7 @@
 #include "forms/screens.h"
 #include "menu/startscreen.h"
 #include "drill/topics.h"
+#include "harness.h"
 #include "xsync.h"
 
 #include <QAction>
@@ -54,6 +55,9 @@
 extern char** environ;
 
 namespace {
+
+using harness::optionValue;
+using harness::press;
 
 constexpr int kProbeFd = 99;  // where a measured child writes its report
 
@@ -277,13 +281,6 @@ DrillScreen* openByClick(StartScreen* menu, Operation op, double* ms)
     return screen;
 }
 
-// A key typed into a window, and everything it caused painted.
-template <typename Key> void press(QWindow* window, Key key)
-{
-    QTest::keyClick(window, key);
-    QCoreApplication::processEvents();
-}
-
 // (d): ten correct answers typed on the keyboard, every step painted as it happens.
 bool playGame(DrillScreen* screen, double* ms)
 {
@@ -393,12 +390,6 @@ IdleFigures measureIdleFloor(int seconds, long serverPid)
     IdleFigures figures = measureCpuWhileIdle(seconds, serverPid);
     figures.ticks = ticks;
     return figures;
-}
-
-int optionValue(const QStringList& args, const QString& name, int fallback)
-{
-    const int at = args.indexOf(name);
-    return at >= 0 && at + 1 < args.size() ? std::max(1, args.at(at + 1).toInt()) : fallback;
 }
 
 }  // namespace

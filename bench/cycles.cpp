@@ -14,6 +14,7 @@
 #include "drill/drillscreen.h"
 #include "forms/screens.h"
 #include "tests/support/environment.h"
+#include "harness.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -29,6 +30,9 @@
 #include <optional>
 
 namespace {
+
+using harness::optionValue;
+using harness::press;
 
 // Bytes the allocator has handed out and not had back.
 long long heapInUse()
@@ -48,19 +52,6 @@ long long residentKb()
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
-}
-
-int optionValue(const QStringList& args, const QString& name, int fallback)
-{
-    const int at = int(args.indexOf(name));
-    return at >= 0 && at + 1 < args.size() ? std::max(1, args.at(at + 1).toInt()) : fallback;
-}
-
-// A key typed into a window, and everything it caused painted.
-template <typename Key> void press(QWindow* window, Key key)
-{
-    QTest::keyClick(window, key);
-    QCoreApplication::processEvents();
 }
 
 // A child's hour: a cycle every 3 s.
