@@ -134,7 +134,8 @@ QLineEdit* makeTextBox(const QString& name, const design::TwipsRect& place,
     // counts what a reader sees instead.
     box->setValidator(new TextBoxGuard(box, characters));
     box->setFrame(true);
-    // No context menu: its actions (undo, select all) have no place in a child's drill.
+    // No context menu: Qt's lists its actions (undo, select all) in English, and they have no
+    // place in a child's drill; the keys for them still work.
     box->setContextMenuPolicy(Qt::NoContextMenu);
     return box;
 }

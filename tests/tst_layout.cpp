@@ -806,8 +806,9 @@ void TestLayout::designFontHasEveryPolishLetter()
     // stands in; which one must not depend on the machine's fontconfig defaults.
 #ifdef Q_OS_WIN
     // Windows' "MS Sans Serif" is a bitmap font that does not scale: never that one there,
-    // even where a face of that name is installed (the Wine test run installs one).
-    const QStringList acceptable{"Microsoft Sans Serif", "Liberation Sans"};
+    // even where a face of that name is installed (the Wine test run installs one); Arial or
+    // the face with its advance widths, which the fit table measures.
+    const QStringList acceptable{"Arial", "Liberation Sans"};
 #else
     const QStringList acceptable{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans"};
 #endif

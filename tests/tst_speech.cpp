@@ -21,6 +21,9 @@ namespace {
 struct Heard
 {
     QStringList notices;  // the names of notifications as they appear
+    // The texts of value changes on notifications: what Qt's Windows bridge raises as UI
+    // Automation's notification event, which Windows readers speak.
+    QStringList noticeValues;
     QList<const QObject*> focus;
     int nameOrDescriptionChanges = 0;
     void clear() { *this = {}; }
@@ -42,6 +45,11 @@ void record(QAccessibleEvent* event)
         break;
     case QAccessible::Focus:
         heard().focus << event->object();
+        break;
+    case QAccessible::ValueChanged:
+        if (iface && iface->role() == QAccessible::Notification)
+            heard().noticeValues
+                << static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
         break;
     case QAccessible::NameChanged:
     case QAccessible::DescriptionChanged:
@@ -139,6 +147,12 @@ void TestSpeech::eachStepIsSaidOnce()
     heard().clear();
     press(keys);
     QCOMPARE(heard().notices, said);
+#ifdef Q_OS_WIN
+    QCOMPARE(heard().noticeValues, said);
+#else
+    // Qt's Linux bridge has no use for it and would only warn.
+    QVERIFY(heard().noticeValues.isEmpty());
+#endif
     QCOMPARE(f.messages.size(), messages);
     // The problem is said where the focus stands: in the answer box, for the next keys.
     if (!said.isEmpty())

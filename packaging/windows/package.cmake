@@ -48,6 +48,18 @@ install(DIRECTORY "${rachuski_windows_texts}/licencje" DESTINATION . COMPONENT p
 install(FILES "${rachuski_windows_texts}/CZYTAJ.txt" DESTINATION . COMPONENT portable)
 install(FILES "${rachuski_windows_texts}/installed/CZYTAJ.txt" DESTINATION . COMPONENT installed)
 
+# uninstall.exe of the installed copy: runs the NSIS uninstaller (uninstall-nsis.exe, written
+# by the installer) in place and waits for it, whatever command line it is given.
+rachuski_add_executable(rachuski_uninstall PLAIN PROGRAM WIN32
+    "${rachuski_windows_dir}/uninstall.cpp" "${rachuski_windows_dir}/uninstall.rc")
+set_target_properties(rachuski_uninstall PROPERTIES OUTPUT_NAME uninstall)
+target_link_options(rachuski_uninstall PRIVATE -municode $<$<CONFIG:Release,MinSizeRel>:-s>)
+set_property(SOURCE "${rachuski_windows_dir}/uninstall.rc" APPEND PROPERTY
+             INCLUDE_DIRECTORIES "${rachuski_windows_dir}" "${RACHUSKI_ASSETS_DIR}")
+set_property(SOURCE "${rachuski_windows_dir}/uninstall.rc" APPEND PROPERTY
+             OBJECT_DEPENDS "${rachuski_windows_dir}/uninstall.manifest")
+install(TARGETS rachuski_uninstall RUNTIME DESTINATION . COMPONENT installed)
+
 set(CPACK_GENERATOR "NSIS;ZIP")
 # Which components, names and folders each generator takes (read when CPack runs).
 set(CPACK_PROJECT_CONFIG_FILE "${rachuski_windows_dir}/cpack-generators.cmake")

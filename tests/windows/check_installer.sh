@@ -6,17 +6,22 @@
 #     Start-menu shortcut "rachuśki" and an entry in the list of installed programs whose
 #     publisher is the one in the program's own version record; the program starts from
 #     the shortcut;
-#   - while the program runs, a silent install or uninstall changes nothing and fails; closed
-#     while the installer waits, the install goes on;
-#   - the uninstall command the installed read-me gives returns only when the program is
-#     gone, and then nothing is left, not even in %TEMP%; an install right after it keeps
-#     its own uninstaller;
+#   - while the program runs, a silent install or uninstall ("uninstall.exe /S" as typed)
+#     changes nothing and fails; closed while the installer waits, the install goes on;
+#   - "uninstall.exe /S", the command the installed read-me and the entry give, returns only
+#     when the program is gone, and then nothing is left, not even in %TEMP%; so does the
+#     form with _?= of earlier read-mes, and an install right after it keeps its own
+#     uninstaller;
 #   - a reinstall with /D= to another folder (not ASCII) removes the first copy, a second
 #     install without /D= goes where the first one is, and the uninstaller of a copy that is
-#     not the registered one leaves the entry and shortcut alone (run without _?=, its copy
-#     in %TEMP% goes too); the folder the install made for itself goes with the last copy;
+#     not the registered one leaves the entry and shortcut alone; /D= takes a quoted folder
+#     and refuses, changing nothing, one that is no full path; the folder the install made
+#     for itself goes with the last copy;
+#   - the Start-menu shortcut has a description (its tooltip);
 #   - in Polish, the message about a running program names the buttons it shows, cancelling
-#     it ends without a word of success, and the finish page speaks of rachuśki in the plural.
+#     it ends without a word of success, the pages speak of "programu rachuśki" where Polish
+#     needs it and of rachuśki in the plural, and a /D= without a full path is refused with
+#     a message.
 # Needs an X display (DISPLAY).
 #   check_installer.sh SETUP.EXE VERSION     (WINEPREFIX: a fresh prefix)
 set -euo pipefail
@@ -140,6 +145,7 @@ expected="./Program Files/rachuski
 ./Program Files/rachuski/licencje/Qt-third-party.txt
 ./Program Files/rachuski/licencje/rachuski-GPL-3.0-or-later.txt
 ./Program Files/rachuski/rachuski.exe
+./Program Files/rachuski/uninstall-nsis.exe
 ./Program Files/rachuski/uninstall.exe
 ./ProgramData/Microsoft/Windows/Start Menu/Programs/rachuśki.lnk"
 [ "$added" = "$expected" ] || fail "the installer made other files than expected"
@@ -162,7 +168,15 @@ echo "publisher: $publisher"
 [ "$(entry_value Publisher)" = "$publisher" ] || fail "the entry's publisher '$(entry_value Publisher)' is not the program's '$publisher'"
 [ "$(company "$setup")" = "$publisher" ] || fail "the installer's publisher '$(company "$setup")' is not the program's '$publisher'"
 quiet=$(entry_value QuietUninstallString)
-[ -n "$quiet" ] || fail "the entry has no QuietUninstallString"
+# As administrators type it: no _?=.
+plain="\"$default_dir\\uninstall.exe\" /S"
+[ "$quiet" = "$plain" ] || fail "the entry's QuietUninstallString is '$quiet', not '$plain'"
+
+echo "--- the Start-menu shortcut's description"
+# The shortcut's strings are UTF-16; the installer's language is the system's.
+shortcut_has() { python3 -c 'import sys; sys.exit(sys.argv[2].encode("utf-16-le") not in open(sys.argv[1], "rb").read())' "$menu" "$1"; }
+shortcut_has 'Practise mental arithmetic' || shortcut_has 'Ćwiczenia rachunków w pamięci' ||
+    fail "the Start-menu shortcut has no description"
 
 echo "--- start from the Start-menu shortcut"
 start_program && echo "main menu shown"
@@ -174,9 +188,11 @@ if timeout 300 "$wine" "$work/run_command.exe" "\"$setup_win\" /S"; then
     fail "the installer reported success over the running program"
 fi
 echo "setup /S gave up after $(($(date +%s) - start)) s"
-if timeout 300 "$wine" "$work/run_command.exe" "$quiet"; then
-    fail "the uninstaller reported success while the program runs"
+start=$(date +%s)
+if timeout 300 "$wine" "$work/run_command.exe" "$plain"; then
+    fail "$plain reported success while the program runs"
 fi
+echo "$plain gave up after $(($(date +%s) - start)) s"
 program_window 5 >/dev/null || fail "the program no longer runs"
 state >state-after.txt
 same state-running.txt state-after.txt "something changed while the program ran"
@@ -207,9 +223,10 @@ registry 'HKEY_CURRENT_USER\Software' >hkcu-after.txt
 same hklm-before.txt hklm-after.txt "HKLM\\Software changed"
 same hkcu-before.txt hkcu-after.txt "HKCU\\Software changed"
 
-echo "--- an install right after an uninstall keeps its own uninstaller"
+echo "--- the form of earlier read-mes, then an install right after it keeps its own uninstaller"
 run "\"$setup_win\" /S" || fail "the installer ended with status $?"
-run "$documented" || fail "the uninstaller ended with status $?"
+run "$plain _?=$default_dir" || fail "the uninstaller with _?= ended with status $?"
+[ ! -e "$installed/rachuski.exe" ] || fail "rachuski.exe is still there when the uninstaller with _?= returned"
 run "\"$setup_win\" /S" || fail "the installer ended with status $?"
 # What the uninstaller leaves to do once it has ended is done within a few seconds; none of
 # it may touch the new install.
@@ -230,22 +247,42 @@ run "\"$setup_win\" /S" || fail "the installer ended with status $?"
 [ ! -e "$installed" ] || fail "a second copy went into $default_dir"
 [ "$(entry_value InstallLocation)" = "$other_dir" ] || fail "the entry points to '$(entry_value InstallLocation)'"
 
-echo "--- the uninstaller of a copy that is not the registered one, run without _?="
+echo "--- the uninstaller of a copy that is not the registered one"
 copy_dir='C:\Kopia rachuśek'
 copy=$(unix_path "$copy_dir")
 files >files-registered.txt
 cp -r "$other" "$copy"
-# Without _?= it returns at once and works from a copy of itself in %TEMP%: that too must go.
 run "\"$copy_dir\\uninstall.exe\" /S" || fail "the copy's uninstaller ended with status $?"
+[ ! -e "$copy/rachuski.exe" ] || fail "the copy's rachuski.exe is still there when its uninstaller returned"
 settles_to files-registered.txt || fail "left behind by the copy's uninstaller"
 [ -e "$menu" ] || fail "the copy's uninstaller removed the shortcut of the registered install"
 [ "$(entry_value InstallLocation)" = "$other_dir" ] || fail "the copy's uninstaller removed the registered install's entry"
+
+echo "--- /D= as administrators type it"
+state >state-registered.txt
+for bad in '/D=rachuski' '/D=C:\' '/D="C:\Moje programy' '/D="C:\Moje programy" /X' '/D=C:\Moje|programy'; do
+    if run "\"$setup_win\" /S $bad"; then
+        fail "setup /S $bad reported success"
+    else
+        echo "setup /S $bad: status $?"
+    fi
+done
+state >state-after.txt
+same state-registered.txt state-after.txt "a refused /D= changed something"
+quoted_dir='C:\Program Files\Rachuski szkoła'
+quoted=$(unix_path "$quoted_dir")
+for form in "/D=\"$quoted_dir\"" "\"/D=$quoted_dir\""; do
+    run "\"$setup_win\" /S $form" || fail "setup /S $form ended with status $?"
+    [ -f "$quoted/rachuski.exe" ] || fail "setup /S $form did not install into $quoted_dir"
+    [ "$(entry_value InstallLocation)" = "$quoted_dir" ] || fail "after /S $form the entry points to '$(entry_value InstallLocation)'"
+done
+[ ! -e "$other" ] || fail "the copy in $other_dir is still there after an install into $quoted_dir"
 
 echo "--- uninstall from the list of programs"
 quiet=$(entry_value QuietUninstallString)
 echo "QuietUninstallString: $quiet"
 run "$quiet" || fail "the uninstaller ended with status $?"
-[ ! -e "$other/rachuski.exe" ] || fail "rachuski.exe is still there when the uninstaller returned"
+[ ! -e "$quoted/rachuski.exe" ] || fail "rachuski.exe is still there when the uninstaller returned"
 settles_to files-before.txt || fail "left behind after uninstall (the folder it made for the install included)"
 registry 'HKEY_LOCAL_MACHINE\Software' >hklm-after.txt
 same hklm-before.txt hklm-after.txt "HKLM\\Software changed"
@@ -276,6 +313,15 @@ shows() {
     return 1
 }
 click() { "$wine" "$work/window_texts.exe" --click "$1" || fail "no button „$1” to click"; }
+# Waits up to 60 s for the installer started in the background (process $1) to end, which
+# it must with a status other than 0.
+ends_failing() {
+    if timeout 60 tail --pid="$1" -f /dev/null; then
+        if wait "$1"; then fail "$2 ended with status 0"; fi
+    else
+        fail "$2 did not end"
+    fi
+}
 "$wine" "$setup" &
 setup_pid=$!
 if shows 'Zainstaluj' >/dev/null; then
@@ -286,6 +332,9 @@ fi
 if box=$(shows 'uruchomione'); then
     message=$(grep -F 'uruchomione' <<<"$box" | head -n 1)
     echo "message: $message"
+    # The page behind it, still installing.
+    grep -qF 'trwa instalacja programu rachuśki' <<<"$box" ||
+        fail "the installing page does not say „trwa instalacja programu rachuśki”"
     # The buttons of the box the message is in, each named in it.
     buttons=$(awk '/^window: / { if (hit) exit; n = 0; next }
                    /^  Button: / { b[++n] = substr($0, 11) }
@@ -309,11 +358,7 @@ if page=$(shows 'przerwana'); then
 else
     fail "the cancelled install did not say that it stopped"
 fi
-if timeout 60 tail --pid="$setup_pid" -f /dev/null; then
-    if wait "$setup_pid"; then fail "the cancelled install ended with status 0"; fi
-else
-    fail "the cancelled installer did not close"
-fi
+ends_failing "$setup_pid" "the cancelled install"
 state >state-after.txt
 same state-running.txt state-after.txt "the cancelled install changed something"
 stop_program
@@ -323,6 +368,8 @@ shows 'Zainstaluj' >/dev/null && click 'Zainstaluj'
 if page=$(shows 'Button: &Zakończ'); then
     grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
     grep -qF 'Rachuśki zostały zainstalowane' <<<"$page" || fail "the finish page does not say „Rachuśki zostały zainstalowane”"
+    grep -qF 'Kończenie pracy kreatora instalacji programu rachuśki' <<<"$page" ||
+        fail "the finish page's title is not „Kończenie pracy kreatora instalacji programu rachuśki”"
     grep -qF 'Button: &Pokaż plik CZYTAJ.txt' <<<"$page" || fail "the finish page's read-me box does not name CZYTAJ.txt"
     # Neither the program nor the read-me opened: the boxes cleared, then "Zakończ".
     click 'Uruchom rachuśki'
@@ -336,6 +383,21 @@ if page=$(shows 'Button: &Zakończ'); then
 else
     fail "the installer showed no finish page"
 fi
+shortcut_has 'Ćwiczenia rachunków w pamięci' || fail "the Polish install's shortcut has no Polish description"
+
+echo "--- in Polish: a /D= that is no full path"
+state >state-before.txt
+"$wine" "$work/run_command.exe" "\"$setup_win\" /D=rachuski" &
+setup_pid=$!
+if box=$(shows 'Po /D='); then
+    grep -F 'Po /D=' <<<"$box"
+    click 'OK'
+else
+    fail "the installer did not say why it refuses /D=rachuski"
+fi
+ends_failing "$setup_pid" "the installer refusing /D=rachuski"
+state >state-after.txt
+same state-before.txt state-after.txt "the refused /D= changed something"
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w 2>/dev/null || true
 unset LC_ALL LOCPATH

@@ -214,13 +214,52 @@ def distance(glyph, template):
     return best / ink
 
 
+def trimmed(glyph):
+    """The glyph without the blank rows and columns around its ink; None when it has none."""
+    rows = [y for y, row in enumerate(glyph) if "#" in row]
+    cols = [x for x in range(len(glyph[0])) if any(row[x] == "#" for row in glyph)]
+    if not rows or not cols:
+        return None
+    return tuple(row[cols[0]:cols[-1] + 1] for row in glyph[rows[0]:rows[-1] + 1])
+
+
+def read_glyph(glyph, templates, limit=0.3):
+    """The digits of one run of ink and their summed distance, or None: one digit, or, where
+    text drawn with the font's own advances lets digits touch, a digit cut off at a thin
+    column (where they touch) followed by the digits of the rest."""
+    best = min(templates, key=lambda d: distance(glyph, templates[d]))
+    if distance(glyph, templates[best]) <= limit:
+        return best, distance(glyph, templates[best])
+    narrowest = min(len(t[0]) for t in templates.values())
+    widest = max(len(t[0]) for t in templates.values())
+    width = len(glyph[0])
+    if width <= widest:
+        return None
+    ink = [sum(row[x] == "#" for row in glyph) for x in range(width)]
+    found = None
+    for x in range(max(1, narrowest - 2), min(widest + 2, width - narrowest + 2)):
+        if ink[x] > min(ink[max(1, narrowest - 2):width - 1]) + 2:
+            continue
+        left = trimmed(tuple(row[:x] for row in glyph))
+        right = trimmed(tuple(row[x:] for row in glyph))
+        if left is None or right is None:
+            continue
+        digit = min(templates, key=lambda d: distance(left, templates[d]))
+        if distance(left, templates[digit]) > limit:
+            continue
+        rest = read_glyph(right, templates, limit)
+        if rest and (found is None or distance(left, templates[digit]) + rest[1] < found[1]):
+            found = (digit + rest[0], distance(left, templates[digit]) + rest[1])
+    return found
+
+
 def read_number(image, templates):
     digits = []
     for g in glyphs(image):
-        best = min(templates, key=lambda d: distance(g, templates[d]))
-        if distance(g, templates[best]) > 0.3:
+        read = read_glyph(g, templates)
+        if read is None:
             raise RuntimeError("unreadable glyph:\n" + "\n".join(g))
-        digits.append(best)
+        digits.append(read[0])
     return int("".join(digits))
 
 
