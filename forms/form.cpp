@@ -3,6 +3,7 @@
 
 #include "forms/accessibleroles.h"
 #include "forms/bridgeguard.h"
+#include "forms/menubarkeys.h"
 #include "forms/picturebox.h"
 
 #include <QAction>
@@ -61,6 +62,7 @@ QMenuBar* Form::menuBar()
         m_menuBar = new QMenuBar(this);
         // Our windows draw their own menu bar so the client area stays where it is designed.
         m_menuBar->setNativeMenuBar(false);
+        menubarkeys::install(m_menuBar);
         static_cast<QVBoxLayout*>(layout())->setMenuBar(m_menuBar);
         fitWindowToClient();
     }
