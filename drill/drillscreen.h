@@ -72,9 +72,8 @@ public slots:
     void pom_Click();
 
 signals:
-    // What the screen asks the program to show.
+    // What the screen asks the program to show (help: Form::helpRequested).
     void aboutRequested();
-    void helpRequested();
 
 private:
     // Draws the next problem; false (and nothing drawn) when no problem may be asked now.

@@ -241,6 +241,13 @@ void Form::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        // Help from every window, as desktop programs have it; the screen shows nothing new.
+        if (mayAct())
+            emit helpRequested();
+        event->accept();
+        return;
+    }
     if (plain && event->key() == Qt::Key_Escape) {
         if (m_cancel && isAvailable(m_cancel))
             m_cancel->click();
