@@ -246,7 +246,7 @@ void DrillScreen::Command2_Click()
             // Said first, before hiding the answer box hands the focus on: a reader presents
             // events in order, and the child's next key stops it.
             m_end = spoken::gameEnd(state());
-            m_announcement.say(m_end);
+            tell(m_end);
             FinishGame(outcome.grade);
         }
         break;
@@ -305,12 +305,17 @@ void DrillScreen::ResetGame()
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3, Label6, Label7, Text1,
                                                       Command1, Command2})
         w->show();
-    for (PictureBox* slot : Picture2) {
+    for (PictureBox* slot : Picture2)
         slot->setBlank(false);
-        slot->setQuietDescription({});
-    }
+    // The end goes from the controls that carried it for where-am-I.
+    QList<PictureBox*> carriers(Picture2.begin(), Picture2.end());
     if (Picture4)
-        Picture4->setQuietDescription({});
+        carriers.append(Picture4);
+    for (PictureBox* box : std::as_const(carriers)) {
+        box->setQuietDescription({});
+        if (!box->accessibleDescription().isEmpty())
+            box->setAccessibleDescription({});
+    }
     m_endHolder = nullptr;
     for (Label* label : {Label1, Label2, Label3, Label4, Label5})
         label->clear();
@@ -345,8 +350,12 @@ void DrillScreen::keyPressEvent(QKeyEvent* event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (plain && enter && phase() == DrillPhase::Finished) {
         // Enter does nothing in the finale; a child who pressed it as after every answer has
-        // just cut the reader short, and hears the end again.
-        if (mayAct())
+        // just cut the reader short, and hears the end again, from the control the focus is
+        // on, which keeps it for where-am-I.
+        QWidget* here = focusWidget();
+        if (mayAct() && descriptionevent::kSaidWhenFocused && here && here->hasFocus())
+            descriptionevent::set(here, m_end);
+        else if (mayAct())
             m_announcement.say(m_end);
         event->accept();
         return;

@@ -66,8 +66,10 @@ void record(QAccessibleEvent* event)
         break;
     case QAccessible::DescriptionChanged:
         ++heard().nameOrDescriptionChanges;
-        if (iface && object == QApplication::focusWidget() && descriptionevent::kSaidWhenFocused)
+        if (iface && object == QApplication::focusWidget() && descriptionevent::kSaidWhenFocused) {
             heard().said << iface->text(QAccessible::Description);
+            heard().order << QStringLiteral("said");
+        }
         break;
     case QAccessible::NameChanged:
         ++heard().nameOrDescriptionChanges;
@@ -242,10 +244,10 @@ void TestSpeech::theAnswerBoxSaysTheMoment()
              description);
 }
 
-// The tenth correct answer says the end first, before the focus leaves the hidden answer box;
-// Enter (which does nothing in the finale) says it again; from the first blink on, the control
-// the end left the focus on carries it for where-am-I. The blinking itself says nothing,
-// moves nothing and renames nothing.
+// The tenth correct answer says the end first, from the answer box before hiding it moves the
+// focus on; from the first blink on, the control the end left the focus on carries it for
+// where-am-I, while the blinking itself says nothing, moves nothing and renames nothing; Enter
+// (which does nothing in the finale) says it again from there; a new game takes it away.
 void TestSpeech::theEndIsSaidFirstAndKept()
 {
     auto* s = f.show<DrillScreen>(topic(Operation::Addition).name);
@@ -262,16 +264,11 @@ void TestSpeech::theEndIsSaidFirstAndKept()
                                        "Aby zagrać jeszcze raz, naciśnij F10 i wybierz nowa.");
     QCOMPARE(heard().said, QStringList{end});
     QCOMPARE(s->phase(), DrillPhase::Finished);
-    // Said before the focus moved on, from the hidden box to the first slot.
     QVERIFY(!heard().order.isEmpty());
     QCOMPARE(heard().order.constFirst(), QStringLiteral("said"));
     QWidget* holder = QApplication::focusWidget();
     QCOMPARE(holder, s->Picture2[0]);
     QCOMPARE(heard().focus.constLast(), holder);
-
-    heard().clear();
-    press(s, QStringLiteral("\n"));
-    QCOMPARE(heard().said, QStringList{end});
 
     auto description = [](QWidget* w) {
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
@@ -288,7 +285,10 @@ void TestSpeech::theEndIsSaidFirstAndKept()
     QCOMPARE(heard().nameOrDescriptionChanges, 0);
     QCOMPARE(heard().stateChanges, 0);
 
-    // A new game takes the end away.
+    press(s, QStringLiteral("\n"));
+    QCOMPARE(heard().said, QStringList{end});
+    QCOMPARE(s->phase(), DrillPhase::Finished);
+
     press(s, QStringLiteral("#"));
     QCOMPARE(description(holder), QString());
 }
