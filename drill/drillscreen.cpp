@@ -203,10 +203,12 @@ void DrillScreen::Command1_Click()
     // Only while waiting for a problem: the rules refuse any other ask.
     if (!DrawProblem())
         return;
-    // Described before the focus may move into the box: a reader presents the box with its
-    // problem as it arrives there, and says the new description alone where it is already.
     const QString problem = spoken::problem(m_topic.operation, state());
-    descriptionevent::set(Text1, problem);
+    // Where the focus is still to come into the box, the box is described first: a reader
+    // presents it with its problem as it arrives.
+    const bool inTheBox = focusWidget() == Text1;
+    if (!inTheBox)
+        Text1->setAccessibleDescription(problem);
     Label1->setText(numberText(state().x));
     Label2->setText(numberText(state().y));
     Label3->setText(QStringLiteral(" "));
@@ -219,9 +221,9 @@ void DrillScreen::Command1_Click()
     // all the same, so the next keys are the answer.
     if (focusWidget() != Text1)
         Text1->setFocus(Qt::OtherFocusReason);
-    // Where a description goes unsaid, a notice, after the move of the focus.
-    if (!descriptionevent::kSaidWhenFocused)
-        m_announcement.say(problem);
+    // Where it had the focus all along, the new problem is said there, last.
+    if (inTheBox)
+        tell(problem);
 }
 
 void DrillScreen::Command2_Click()
