@@ -354,11 +354,13 @@ void DrillScreen::keyPressEvent(QKeyEvent* event)
         // Enter does nothing in the finale; a child who pressed it as after every answer has
         // just cut the reader short, and hears the end again, from the control the focus is
         // on, which keeps it for where-am-I.
-        QWidget* here = focusWidget();
-        if (mayAct() && descriptionevent::kSaidWhenFocused && here && here->hasFocus())
-            descriptionevent::set(here, m_end);
-        else if (mayAct())
-            m_announcement.say(m_end);
+        if (mayAct()) {
+            QWidget* here = focusWidget();
+            if (descriptionevent::kSaidWhenFocused && here && here->hasFocus())
+                descriptionevent::set(here, m_end);
+            else
+                m_announcement.say(m_end);
+        }
         event->accept();
         return;
     }
