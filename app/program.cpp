@@ -17,11 +17,19 @@ void showTopic(Operation operation)
     Screens::instance().show(topic(operation).name);
 }
 
-// Every screen with a menu "informacje" and "pomoc" asks for these two.
+// Every screen asks for help (F1, and the menu item "pomoc" where it has one).
+Form* withHelp(Form* screen)
+{
+    QObject::connect(screen, &Form::helpRequested,
+                     [] { Screens::instance().show(HelpScreen::kName); });
+    return screen;
+}
+
+// Every screen with a menu "informacje" asks for the About box as well.
 template <typename S> S* withInfoMenu(S* screen)
 {
     QObject::connect(screen, &S::aboutRequested, [] { Screens::instance().show(AboutBox::kName); });
-    QObject::connect(screen, &S::helpRequested, [] { Screens::instance().show(HelpScreen::kName); });
+    withHelp(screen);
     return screen;
 }
 
@@ -39,8 +47,8 @@ void registerScreens()
         const TopicDescription& t = topic(operation);
         screens.registerScreen(t.name, [&t] { return withInfoMenu(new DrillScreen(t)); });
     }
-    screens.registerScreen(HelpScreen::kName, [] { return new HelpScreen; });
-    screens.registerScreen(AboutBox::kName, [] { return new AboutBox; });
+    screens.registerScreen(HelpScreen::kName, [] { return withHelp(new HelpScreen); });
+    screens.registerScreen(AboutBox::kName, [] { return withHelp(new AboutBox); });
 }
 
 void start()

@@ -4,6 +4,7 @@
 #include "assets/artwork.h"
 #include "forms/announcement.h"
 #include "forms/controls.h"
+#include "forms/descriptionevent.h"
 #include "forms/label.h"
 #include "forms/messagebox.h"
 #include "forms/picturebox.h"
@@ -14,7 +15,9 @@
 #include "rules/spoken.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -64,7 +67,6 @@ DrillScreen::DrillScreen(const TopicDescription& topic, QWidget* parent)
     }
     setTabOrderList(order);
     setDefaultButton(Command1);
-    setAccessibleDescription(QStringLiteral("Ćwiczenie programu rachuśki"));
 
     setBorder(m_topic.border);
     setClientSize(m_topic.clientWidth, m_topic.clientHeight);
@@ -131,7 +133,7 @@ void DrillScreen::buildControls()
     Label1 = buildLabel(QStringLiteral("Label1"), {}, t.label1,
                         QStringLiteral("Pierwsza liczba działania"));
     Label6 = buildLabel(QStringLiteral("Label6"), t.sign, t.label6,
-                        QStringLiteral("Znak działania: ") + spoken::operatorWord(t.operation));
+                        tr("Znak działania %1").arg(spoken::operatorWord(t.operation)));
     Label2 = buildLabel(QStringLiteral("Label2"), {}, t.label2,
                         QStringLiteral("Druga liczba działania"));
     Label7 = buildLabel(QStringLiteral("Label7"), QStringLiteral("="), t.label7,
@@ -145,12 +147,14 @@ void DrillScreen::buildControls()
     Label5 = buildLabel(QStringLiteral("Label5"), {}, t.label5,
                         QStringLiteral("Liczba złych odpowiedzi"));
     Label9 = buildLabel(QStringLiteral("Label9"), QStringLiteral("KONIEC"), t.label9,
-                        QStringLiteral("Koniec gry: kliknięcie zamyka program"));
+                        tr("Koniec gry, kliknięcie zamyka program"));
 
     Text1 = makeTextBox(QStringLiteral("Text1"), t.text1.place, t.text1.font, t.text1.alignment,
                         kAnswerLength, client());
     Text1->setAccessibleName(QStringLiteral("Wynik"));
-    Text1->setAccessibleDescription(QStringLiteral("Wpisz wynik działania i naciśnij Enter"));
+    // The answer box describes the moment: how to get a problem, the open problem, the verdict
+    // on the answer (see tell).
+    Text1->setAccessibleDescription(spoken::howToAsk(true));
 
     Command1 = buildButton(QStringLiteral("Command1"), QStringLiteral("zadaj przykład"), t.command1,
                            QStringLiteral("Pokazuje nowe działanie"));
@@ -163,21 +167,19 @@ void DrillScreen::buildControls()
         slot->setGeometry(
             design::TwipsRect{s.left + s.step * n, s.top, s.width, s.height}.toPixels());
         slot->setBackColour(QColor(s.back));
-        slot->setAccessibleNames(
-            QStringLiteral("Miejsce na nagrodę %1: puste").arg(n + 1),
-            QStringLiteral("Miejsce na nagrodę %1: %2").arg(n + 1).arg(t.rewardName));
-        slot->setAccessibleDescription(
-            QStringLiteral("Za każdą dobrą odpowiedź kolejne miejsce dostaje nagrodę"));
+        // No description: the row is ten slots, and a reader would say it on every one.
+        slot->setAccessibleNames(tr("Miejsce na nagrodę %1, puste").arg(n + 1),
+                                 tr("Miejsce na nagrodę %1, %2").arg(n + 1).arg(t.rewardName));
         Picture2[std::size_t(n)] = slot;
     }
 
-    Picture1 = buildPicture(QStringLiteral("Picture1"), t.picture1,
-                            QStringLiteral("Nagroda: ") + t.rewardName);
+    Picture1 =
+        buildPicture(QStringLiteral("Picture1"), t.picture1, tr("Nagroda, %1").arg(t.rewardName));
     Picture3 = buildPicture(QStringLiteral("Picture3"), t.picture3,
                             QStringLiteral("Puste miejsce na nagrodę"));
     if (t.picture4)
         Picture4 = buildPicture(QStringLiteral("Picture4"), *t.picture4,
-                                QStringLiteral("Obrazek: ") + t.decorationName);
+                                tr("Obrazek, %1").arg(t.decorationName));
 }
 
 void DrillScreen::Form_Load()
@@ -201,6 +203,12 @@ void DrillScreen::Command1_Click()
     // Only while waiting for a problem: the rules refuse any other ask.
     if (!DrawProblem())
         return;
+    const QString problem = spoken::problem(m_topic.operation, state());
+    // Where the focus is still to come into the box, the box is described first: a reader
+    // presents it with its problem as it arrives.
+    const bool inTheBox = focusWidget() == Text1;
+    if (!inTheBox)
+        Text1->setAccessibleDescription(problem);
     Label1->setText(numberText(state().x));
     Label2->setText(numberText(state().y));
     Label3->setText(QStringLiteral(" "));
@@ -215,8 +223,9 @@ void DrillScreen::Command1_Click()
     // all the same, so the next keys are the answer.
     if (focusWidget() != Text1)
         Text1->setFocus(Qt::OtherFocusReason);
-    // Last, after any move of the focus, which a reader presents first.
-    m_announcement.say(spoken::problem(m_topic.operation, state()));
+    // Where it had the focus all along, the new problem is said there, last.
+    if (inTheBox)
+        tell(problem);
 }
 
 void DrillScreen::Command2_Click()
@@ -227,14 +236,23 @@ void DrillScreen::Command2_Click()
         return;
     case CheckOutcome::Verdict::NotANumber:
         msgbox::MsgBox(feedback::kNotANumber, this);
+        // Back to the answer box, from wherever the check came: the next keys are the answer,
+        // and a reader presents the box with its problem.
+        if (mayAct(Text1))
+            Text1->setFocus(Qt::OtherFocusReason);
         return;
     case CheckOutcome::Verdict::Correct:
         Label3->setText(feedback::kPraise);
         if (outcome.filledSlot >= 0 && outcome.filledSlot < kSlotCount)
             Picture2[std::size_t(outcome.filledSlot)]->setPicture(Picture1->picture());
         Label4->setText(feedback::correctCount(state().i));
-        if (outcome.finished)
+        if (outcome.finished) {
+            // Said first, before hiding the answer box hands the focus on: a reader presents
+            // events in order, and the child's next key stops it.
+            m_end = spoken::gameEnd(state());
+            tell(m_end);
             FinishGame(outcome.grade);
+        }
         break;
     case CheckOutcome::Verdict::Wrong:
         Label3->setText(
@@ -246,7 +264,17 @@ void DrillScreen::Command2_Click()
     setDefaultButton(Command1);
     Command2->setEnabled(false);
     // Last, after any move of the focus, which a reader presents first.
-    m_announcement.say(spoken::outcome(m_topic.operation, state(), outcome));
+    tell(spoken::outcome(state(), outcome,
+                         QCoreApplication::translate("topics", m_topic.rewardWord)));
+}
+
+void DrillScreen::tell(const QString& line)
+{
+    if (line.isEmpty())
+        return;
+    descriptionevent::set(Text1, line);
+    if (!descriptionevent::kSaidWhenFocused || !Text1->hasFocus())
+        m_announcement.say(line);
 }
 
 void DrillScreen::FinishGame(const QString& grade)
@@ -256,10 +284,18 @@ void DrillScreen::FinishGame(const QString& grade)
          std::initializer_list<QWidget*>{Label1, Label2, Label6, Label7, Text1, Command2, Command1})
         w->hide();
     Label3->setText(grade);
+    m_endHolder = qobject_cast<PictureBox*>(focusWidget());
 }
 
 void DrillScreen::Timer1_Timer()
 {
+    // From the first blink on, where-am-I on the control that the end left the focus on says
+    // the end again; not at once, for a reader presents that control right after the end and
+    // would say the end twice. Quietly: the finale says nothing.
+    if (m_endHolder) {
+        m_endHolder->setQuietDescription(m_end);
+        m_endHolder = nullptr;
+    }
     Label9->setVisible(Label9->isHidden());
     // The slots blink by drawing blank, not by hiding, so that the focus stays where it is.
     for (int n = 0; n < kSlotCount; n += 2)
@@ -275,6 +311,16 @@ void DrillScreen::ResetGame()
         w->show();
     for (PictureBox* slot : Picture2)
         slot->setBlank(false);
+    // The end goes from the controls that carried it for where-am-I.
+    QList<PictureBox*> carriers(Picture2.begin(), Picture2.end());
+    if (Picture4)
+        carriers.append(Picture4);
+    for (PictureBox* box : std::as_const(carriers)) {
+        box->setQuietDescription({});
+        if (!box->accessibleDescription().isEmpty())
+            box->setAccessibleDescription({});
+    }
+    m_endHolder = nullptr;
     for (Label* label : {Label1, Label2, Label3, Label4, Label5})
         label->clear();
     Label9->hide();
@@ -298,6 +344,40 @@ void DrillScreen::powrot_Click()
 void DrillScreen::nowa_Click()
 {
     ResetGame();
+    // Enter asks unless a problem was open: then the default stays with "sprawdź", disabled.
+    tell(spoken::newGame(defaultButton() == Command1));
+}
+
+void DrillScreen::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = !(event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier));
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (plain && enter && phase() == DrillPhase::Finished) {
+        // Enter does nothing in the finale; a child who pressed it as after every answer has
+        // just cut the reader short, and hears the end again, from the control the focus is
+        // on, which keeps it for where-am-I.
+        if (mayAct()) {
+            QWidget* here = focusWidget();
+            if (descriptionevent::kSaidWhenFocused && here && here->hasFocus())
+                descriptionevent::set(here, m_end);
+            else
+                m_announcement.say(m_end);
+        }
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    if (plain && typed.size() == 1 && typed.front().isDigit() &&
+        phase() == DrillPhase::ProblemOpen && focusWidget() != Text1 && mayAct(Text1)) {
+        // A stray Tab has taken the focus off the answer box; the digit is meant for it.
+        Text1->setFocus(Qt::OtherFocusReason);
+        QKeyEvent again(event->type(), event->key(), event->modifiers(), typed,
+                        event->isAutoRepeat(), event->count());
+        QCoreApplication::sendEvent(Text1, &again);
+        event->accept();
+        return;
+    }
+    Form::keyPressEvent(event);
 }
 
 void DrillScreen::zak_Click()

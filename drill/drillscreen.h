@@ -7,11 +7,14 @@
 #include "forms/form.h"
 #include "drill/topics.h"
 
+#include <QPointer>
+
 #include <array>
 
 class Label;
 class PictureBox;
 class QAction;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -72,9 +75,13 @@ public slots:
     void pom_Click();
 
 signals:
-    // What the screen asks the program to show.
+    // What the screen asks the program to show (help: Form::helpRequested).
     void aboutRequested();
-    void helpRequested();
+
+protected:
+    // Enter in the finale says the end again; a digit typed while a problem is open and
+    // another control has the focus goes into the answer box.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Draws the next problem; false (and nothing drawn) when no problem may be asked now.
@@ -93,9 +100,18 @@ private:
                              const QString& description);
     PictureBox* buildPicture(const QString& name, const PictureRow& row,
                              const QString& accessibleName);
+    // Says a line to a screen reader: as the answer box's description while the box has the
+    // focus (Orca says a new description of the focused control as it is, with no role name
+    // before it), otherwise as a notice. The box keeps the line as its description either
+    // way, so that where-am-I in the box says it again. Nothing for empty text.
+    void tell(const QString& line);
 
     TopicDescription m_topic;
     DrillGame m_game;
     // What the screen says to a reader beyond what it shows: problem, verdict, grade.
     Announcement m_announcement;
+    // The end of the last game as said, for Enter and where-am-I in the finale; and the
+    // control that the end left the focus on, which carries it from the first blink on.
+    QString m_end;
+    QPointer<PictureBox> m_endHolder;
 };

@@ -3,6 +3,8 @@
 
 #include "assets/artwork.h"
 
+#include <QCoreApplication>
+
 using design::bgr;
 using T = TabStop;
 
@@ -68,6 +70,7 @@ const TopicDescription& topic(Operation operation)
                  QStringLiteral("dodawanie-decoration.gif"), false},
             .tabOrder = {T::Command1, T::Text1, T::Command2, T::Slots, T::Picture4},
             .rewardName = QStringLiteral("czerwone serce"),
+            .rewardWord = QT_TRANSLATE_NOOP("topics", "Serce"),
             .decorationName = QStringLiteral("siedzący biały piesek"),
         },
         {
@@ -103,6 +106,7 @@ const TopicDescription& topic(Operation operation)
             .picture3 = {{4920, 2880, 855, 735}, kLavender, false, true, {}, false},
             .tabOrder = {T::Text1, T::Slots, T::Command2, T::Command1},
             .rewardName = QStringLiteral("wesołe zwierzątko z długimi uszami"),
+            .rewardWord = QT_TRANSLATE_NOOP("topics", "Zwierzątko"),
         },
         {
             .name = QStringLiteral("mnozenie"),
@@ -138,6 +142,7 @@ const TopicDescription& topic(Operation operation)
                  QStringLiteral("mnozenie-decoration.gif"), false},
             .tabOrder = {T::Command1, T::Command2, T::Text1, T::Slots, T::Picture4},
             .rewardName = QStringLiteral("uśmiechnięta buźka"),
+            .rewardWord = QT_TRANSLATE_NOOP("topics", "Buźka"),
             .decorationName = QStringLiteral("tygrys stojący na przednich łapach"),
         },
         {
@@ -174,6 +179,7 @@ const TopicDescription& topic(Operation operation)
                  QStringLiteral("dzielenie-decoration.gif"), false},
             .tabOrder = {T::Command1, T::Command2, T::Text1, T::Slots, T::Picture4},
             .rewardName = QStringLiteral("wznoszący się samolot"),
+            .rewardWord = QT_TRANSLATE_NOOP("topics", "Samolot"),
             .decorationName = QStringLiteral("lecący trzmiel"),
         },
     };

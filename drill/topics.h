@@ -105,6 +105,8 @@ struct TopicDescription
     QList<TabStop> tabOrder;
     // What a screen reader says of the pictures.
     QString rewardName;      // the reward picture
+    // Its short name as a sentence begins it ("Serce"), to translate in the context "topics".
+    const char* rewardWord;
     QString decorationName = {};  // Picture4; empty where the topic has none
 };
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt would call our windows, picture boxes and notices panels, a minimized window by icon text.
+// Qt would call our windows, picture boxes and notices panels, a minimized window by icon text,
+// and a message box an alert.
 // Lets screen readers know our windows as windows, named by their captions, picture boxes as
-// graphics and notices as notifications.
+// graphics (not shown while they draw blank), notices as notifications and the message box as
+// a dialog.
 #pragma once
 
 namespace accessibleroles {

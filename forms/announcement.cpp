@@ -4,15 +4,24 @@
 #include "forms/accessibleroles.h"
 
 #include <QAccessible>
+#include <QLabel>
 
 Notice::Notice(const QString& text, QWidget* parent) : QWidget(parent)
 {
     accessibleroles::install();
     setObjectName(QStringLiteral("notice"));
-    setAccessibleName(text);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
+    // Orca reads a notification's name and then the labels within it, and saves only the
+    // labels' text as the notification to hear again.
+    m_line = new QLabel(text, this);
+    m_line->setGeometry(0, 0, 0, 0);
+}
+
+QString Notice::text() const
+{
+    return m_line->text();
 }
 
 void Announcement::say(const QString& text)

@@ -3,6 +3,8 @@
 
 #include "forms/form.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QTextBoundaryFinder>
 #include <QValidator>
 
@@ -95,6 +97,44 @@ private:
     QString m_kept;  // the text as it was last accepted
 };
 
+// A line edit that takes the focus by Tab (or from a disabled button handing it on) selects its
+// text at once, and Qt reports the selection and the caret before the focus: Orca then takes
+// the box as focused from the caret and says nothing. The box takes the focus as any other
+// way, which reports only the focus, and selects its text right after.
+class SelectAfterFocus final : public QObject
+{
+public:
+    explicit SelectAfterFocus(QLineEdit* box) : QObject(box), m_box(box)
+    {
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+            reason != Qt::ShortcutFocusReason)
+            return false;
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(m_box, &plain);
+        // Only the box as it took the focus: a key typed meanwhile is not to be selected.
+        QMetaObject::invokeMethod(
+            this,
+            [this, text = m_box->text(), cursor = m_box->cursorPosition()] {
+                if (m_box->hasFocus() && !m_box->hasSelectedText() && m_box->text() == text &&
+                    m_box->cursorPosition() == cursor)
+                    m_box->selectAll();
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    QLineEdit* m_box;
+};
+
 }  // namespace
 
 int visibleCharacters(const QString& text)
@@ -133,6 +173,7 @@ QLineEdit* makeTextBox(const QString& name, const design::TwipsRect& place,
     // Qt's own maximum length counts UTF-16 units and would cut a character in two; the guard
     // counts what a reader sees instead.
     box->setValidator(new TextBoxGuard(box, characters));
+    new SelectAfterFocus(box);
     box->setFrame(true);
     // No context menu: Qt's lists its actions (undo, select all) in English, and they have no
     // place in a child's drill; the keys for them still work.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt places nothing in twips, and QLineEdit's maxLength counts UTF-16 units, not characters.
+// Qt places nothing in twips, QLineEdit's maxLength counts UTF-16 units, and a tabbed-into one goes unsaid.
 // Push buttons and the text box as the window designs place them.
 #pragma once
 
@@ -23,7 +23,8 @@ QPushButton* makeButton(const QString& name, const QString& caption, const desig
 // (visibleCharacters): a full box refuses more wherever the cursor stands, and of a paste it
 // takes what fits, never part of a character. It keeps its text while its window's mayAct
 // refuses it -- hidden, disabled or behind a message box -- whether keys, a paste or
-// assistive technology set it.
+// assistive technology set it. It selects its text when Tab brings the focus, as QLineEdit does,
+// but only after a screen reader has been told of the focus.
 QLineEdit* makeTextBox(const QString& name, const design::TwipsRect& place,
                        const design::FontSpec& font, Qt::Alignment alignment, int characters,
                        QWidget* parent);

@@ -2,6 +2,7 @@
 #include "forms/form.h"
 
 #include "forms/accessibleroles.h"
+#include "forms/menubarkeys.h"
 #include "forms/picturebox.h"
 
 #include <QAction>
@@ -59,6 +60,7 @@ QMenuBar* Form::menuBar()
         m_menuBar = new QMenuBar(this);
         // Our windows draw their own menu bar so the client area stays where it is designed.
         m_menuBar->setNativeMenuBar(false);
+        menubarkeys::install(m_menuBar);
         static_cast<QVBoxLayout*>(layout())->setMenuBar(m_menuBar);
         fitWindowToClient();
     }
@@ -234,6 +236,13 @@ void Form::keyPressEvent(QKeyEvent* event)
         !m_menuBar->actions().isEmpty()) {
         // F10 opens the first menu, as in most desktop programs; Alt works through Qt itself.
         m_menuBar->setActiveAction(m_menuBar->actions().constFirst());
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        // Help from every window, as desktop programs have it; the screen shows nothing new.
+        if (mayAct())
+            emit helpRequested();
         event->accept();
         return;
     }

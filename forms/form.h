@@ -109,6 +109,8 @@ public:
 signals:
     // Sent once, when the window has accepted a close.
     void closing();
+    // F1 (or a screen's own menu item) asks for the help screen, which only the program knows.
+    void helpRequested();
 
 protected:
     // Connects a control's event (a click, a menu item's trigger) to an event procedure of

@@ -3,8 +3,10 @@
 
 #include "forms/appidentity.h"
 
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 namespace msgbox {
 
@@ -27,6 +29,8 @@ void MsgBox(const QString& prompt, QWidget* over)
     QPointer<QMessageBox> box =
         new QMessageBox(QMessageBox::NoIcon, appTitle(), prompt, QMessageBox::Ok, over);
     box->setWindowModality(Qt::ApplicationModal);
+    // The style would put its icon on the button (a check mark on Linux); the box has none.
+    box->button(QMessageBox::Ok)->setIcon(QIcon());
     QPointer<QWidget> owner = over ? over->window() : nullptr;
     box->exec();
     delete box.data();

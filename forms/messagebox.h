@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // QMessageBox leaves the focus afterwards to the window manager and runs a nested event loop.
-// The program's one kind of message: modal, one OK button, no icon, the application title.
+// The program's one kind of message: modal, one OK button, no icon (not on the button either),
+// the application title.
 #pragma once
 
 #include <QString>

@@ -35,14 +35,20 @@ public:
     QRect innerRect() const;
 
     // A blank box draws nothing and lets the mouse through, so it looks and clicks exactly as
-    // if hidden, but it stays where it is for the keyboard and for screen readers: a box that
-    // blinks by hiding would throw the focus off itself at every blink.
+    // if hidden, but it keeps the focus: a box that blinks by hiding would throw the focus off
+    // itself at every blink. Screen readers find it not shown while blank, untold.
     void setBlank(bool blank);
     bool isBlank() const { return m_blank; }
 
     // What a screen reader calls the box: one name while it is empty, another while it holds
     // a picture (a progress slot with or without its reward). Applied on every change.
     void setAccessibleNames(const QString& empty, const QString& holding);
+
+    // A description that a screen reader reads whenever it next presents the box, without
+    // being told of it now: QWidget's own description sends a change event, which a reader
+    // speaks at once for the focused box. Empty: the box's ordinary description.
+    void setQuietDescription(const QString& text) { m_quietDescription = text; }
+    const QString& quietDescription() const { return m_quietDescription; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,6 +69,7 @@ private:
     QImage m_rendered;  // a framed box as last drawn; redrawn when size or pixel ratio differ
     QString m_nameEmpty;
     QString m_nameHolding;
+    QString m_quietDescription;
 };
 
 namespace pictures {

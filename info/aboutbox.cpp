@@ -18,6 +18,8 @@ using design::TwipsRect;
 
 namespace {
 
+const QString kAuthor = QStringLiteral("Zyrkwa Ombelia");
+
 AboutBox::PlatformFactory& platformFactory()
 {
     static AboutBox::PlatformFactory factory;
@@ -67,7 +69,7 @@ AboutBox::AboutBox(QWidget* parent) : Form(kName, parent)
     picIcon->setGeometry(TwipsRect{0, 0, 1080, 1230}.toPixels());
     picIcon->setBackColour(palette().color(QPalette::Button));
     picIcon->setPicture(pictures::load(artwork::picture(u"about.gif")));
-    const QString iconName = QStringLiteral("Obrazek: sześcian, stożek, kula i znaki działań");
+    const QString iconName = tr("Obrazek, sześcian, stożek, kula i znaki działań");
     picIcon->setAccessibleNames(iconName, iconName);
     cmdOK = makeButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), {4245, 2625, 1260, 345},
                        std::nullopt, client());
@@ -75,9 +77,9 @@ AboutBox::AboutBox(QWidget* parent) : Form(kName, parent)
     cmdOK->setAccessibleDescription(QStringLiteral("Zamyka informacje o programie"));
     cmdSysInfo = makeButton(QStringLiteral("cmdSysInfo"), QStringLiteral("&System Info..."),
                             {4260, 3075, 1245, 345}, std::nullopt, client());
-    cmdSysInfo->setAccessibleDescription(QStringLiteral(
-        "Informacje o systemie: uruchamia systemowe narzędzie z informacjami o komputerze"));
-    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Autor: Zyrkwa Ombelia"),
+    cmdSysInfo->setAccessibleDescription(
+        tr("Informacje o systemie, uruchamia systemowe narzędzie z informacjami o komputerze"));
+    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Autor: %1").arg(kAuthor),
                        {1200, 480, 2895, 255}, std::nullopt, client());
     Line1_1 = new LineControl(QStringLiteral("Line1(1)"), 90, 5654, 2445, design::bgr(0x00808080),
                               1, client());
@@ -118,9 +120,10 @@ void AboutBox::Form_Load()
     setWindowTitle(QStringLiteral("informacje ") + appTitle());
     lblVersion->setText(QStringLiteral("Wersja ") + QCoreApplication::applicationVersion());
     lblTitle->setText(appTitle());
-    // A reader says a window's description as the window opens: what the box tells.
-    setAccessibleDescription(QStringLiteral("Informacje o programie: %1, %2, %3")
-                                 .arg(lblTitle->text(), lblVersion->text(), Label1->text()));
+    // A reader says a window's description as the window opens: what the box tells, without
+    // the labels' colons, which a reader would say as a word.
+    setAccessibleDescription(tr("Informacje o programie %1, wersja %2, autor %3")
+                                 .arg(appTitle(), QCoreApplication::applicationVersion(), kAuthor));
 }
 
 void AboutBox::cmdOK_Click()

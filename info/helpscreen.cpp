@@ -28,9 +28,12 @@ HelpScreen::HelpScreen(QWidget* parent) : Form(kName, parent)
 
     Label1->setAccessibleDescription(QStringLiteral("Opis programu i jego obsługi"));
     Command1->setAccessibleDescription(QStringLiteral("Zamyka opis programu"));
-    // A reader says a window's description as the window opens: the whole text, so that a
-    // child who cannot see it hears it without looking for the label.
-    setAccessibleDescription(helpText());
+    // A reader says a window's description as the window opens. The text on view is for the
+    // eye (the mouse, "gra/nowa"); a listener hears the keys instead, briefly.
+    setAccessibleDescription(
+        tr("Tematy są pod F10 i strzałką w prawo. Enter daje przykład, wpisz wynik i naciśnij "
+           "Enter. Po dziesięciu dobrych odpowiedziach dostajesz ocenę. Nowa gra jest w menu gra. "
+           "Enter zamyka opis."));
 
     setTabOrderList({Command1});
     setBorder(Border::Sizable);

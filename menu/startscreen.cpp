@@ -42,17 +42,17 @@ using S = StartScreen;
 // clang-format off
 const TileRow kLabels[] = {
     {&S::Label3, "Label3", "Rachuśki na liczbach naturalnych", {1440, 0, 4575, 975}, bgr(0x00FFC0C0), {}, 17.25, false,
-     "Tytuł programu"},
+     QT_TRANSLATE_NOOP("StartScreen", "Tytuł programu")},
     {&S::Label4, "Label4", "Wybierz temat", {3360, 1200, 1215, 855}, bgr(0x00FFC0C0), bgr(0x00FFFFFF), 13.5, false,
      ""},
     {&S::Label1, "Label1", "Tabliczka mnożenia", {5520, 1320, 1695, 735}, bgr(0x008080FF), bgr(0x0000FFFF), 12, true,
-     "Temat: kliknij, aby ćwiczyć tabliczkę mnożenia"},
+     QT_TRANSLATE_NOOP("StartScreen", "Kliknij, aby ćwiczyć tabliczkę mnożenia")},
     {&S::Label2, "Label2", "dodawanie (do 110)", {5520, 2400, 1695, 735}, bgr(0x00FF0000), bgr(0x00FFFF00), 12, true,
-     "Temat: kliknij, aby ćwiczyć dodawanie"},
+     QT_TRANSLATE_NOOP("StartScreen", "Kliknij, aby ćwiczyć dodawanie")},
     {&S::Label5, "Label5", "Odejmowanie (do100)", {5520, 3480, 1695, 735}, bgr(0x00FFC0FF), bgr(0x00FF0000), 12, true,
-     "Temat: kliknij, aby ćwiczyć odejmowanie"},
+     QT_TRANSLATE_NOOP("StartScreen", "Kliknij, aby ćwiczyć odejmowanie")},
     {&S::Label6, "Label6", "Dzielenie (do 110)", {5520, 4560, 1695, 735}, bgr(0x00FFFF00), {}, 12, true,
-     "Temat: kliknij, aby ćwiczyć dzielenie"},
+     QT_TRANSLATE_NOOP("StartScreen", "Kliknij, aby ćwiczyć dzielenie")},
 };
 
 // The arrows beside the tiles; all show the one arrow picture.
@@ -99,7 +99,7 @@ StartScreen::StartScreen(QWidget* parent) : Form(kName, parent)
         look.frame = row.frame;
         auto* label = new Label(QLatin1String(row.name), QString::fromUtf8(row.caption), row.place,
                                 look, client());
-        label->setAccessibleDescription(QString::fromUtf8(row.description));
+        label->setAccessibleDescription(tr(row.description));
         this->*row.member = label;
     }
     connectEvent(Label1, &Label::clicked, &StartScreen::Label1_Click);
@@ -115,7 +115,9 @@ StartScreen::StartScreen(QWidget* parent) : Form(kName, parent)
     Picture1->setAutoSize(true);
     Picture1->setPicture(pictures::load(artwork::picture(u"menu.jpg")));
 
-    const QString menuPicture = QStringLiteral("Obrazek: klaun pokazuje działanie 9 razy 7");
+    // Short: a reader says it whenever the menu comes back, and the problem in its speech box
+    // is no task for the child.
+    const QString menuPicture = tr("Wesoły klaun");
     Picture1->setAccessibleNames(menuPicture, menuPicture);
 
     const QImage arrow = pictures::load(artwork::picture(u"arrow.gif"));
@@ -131,11 +133,11 @@ StartScreen::StartScreen(QWidget* parent) : Form(kName, parent)
         this->*row.member = box;
     }
 
-    // A reader says a window's description as the window opens. The tiles answer only the
-    // mouse, as designed; the keyboard chooses a topic from the menu bar.
-    setAccessibleDescription(QStringLiteral(
-        "Menu główne programu rachuśki. Aby wybrać temat, naciśnij F10, strzałką w prawo "
-        "przejdź do menu wybierz, strzałkami w dół wybierz temat i naciśnij Enter."));
+    // A reader says a window's description as the window opens, and again whenever the child
+    // comes back to it, so it is short. The tiles answer only the mouse, as designed; the
+    // keyboard finds the topics in the menu "wybierz" (F10 opens the first menu, Right the
+    // next, whose items Down names).
+    setAccessibleDescription(tr("Tematy są pod F10 i strzałką w prawo."));
 
     setTabOrderList({Picture1, Picture2, Picture3, Picture4, Picture5});
     setBorder(Border::FixedSingle);

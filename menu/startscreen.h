@@ -58,5 +58,4 @@ signals:
     // What the screen asks the program to show.
     void topicRequested(Operation operation);
     void aboutRequested();
-    void helpRequested();
 };

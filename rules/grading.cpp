@@ -46,20 +46,26 @@ int gradeFor(float s)
     return 6;
 }
 
+QString gradeWords(int grade)
+{
+    switch (grade) {
+    case 1:
+        return QStringLiteral("Naucz się!");
+    case 2:
+        return QStringLiteral("Poucz się!");
+    case 3:
+        return QStringLiteral("Dostatecznie!");
+    case 4:
+        return QStringLiteral("Nieźle!");
+    case 5:
+        return QStringLiteral("Bardzo dobrze!");
+    default:
+        return QStringLiteral("Świetnie!");
+    }
+}
+
 QString gradeCaption(float scorePercent)
 {
-    switch (gradeFor(scorePercent)) {
-    case 1:
-        return QStringLiteral("Naucz się! 1");
-    case 2:
-        return QStringLiteral("Poucz się! 2");
-    case 3:
-        return QStringLiteral("Dostatecznie! 3");
-    case 4:
-        return QStringLiteral("Nieźle! 4");
-    case 5:
-        return QStringLiteral("Bardzo dobrze! 5");
-    default:
-        return QStringLiteral("Świetnie! 6");
-    }
+    const int grade = gradeFor(scorePercent);
+    return QStringLiteral("%1 %2").arg(gradeWords(grade)).arg(grade);
 }

@@ -28,5 +28,8 @@ float scorePercentFor(qint16 i, qint64 k);
 // Grade 1 to 6 for a share; 6 needs exactly 100.
 int gradeFor(float scorePercent);
 
+// The words of a grade's caption without its number, e.g. "Świetnie!" for 6.
+QString gradeWords(int grade);
+
 // The caption of Label3 at the end of a game, e.g. "Świetnie! 6".
 QString gradeCaption(float scorePercent);

@@ -5,6 +5,7 @@
 #include "forms/label.h"
 #include "forms/picturebox.h"
 #include "tests/support/accessiblemenus.h"
+#include "tests/support/readoutsigns.h"
 #include "tests/support/screennames.h"
 #include "tests/support/screenfixture.h"
 #include "info/aboutbox.h"
@@ -18,7 +19,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include <limits>
@@ -179,11 +183,14 @@ private slots:
     void nameHoldsTheShownText();
     void namesAndDescriptions_data();
     void namesAndDescriptions();
-    void slotsSayWhetherTheyHoldAReward();
+    void nothingWrittenToBeHeardHasASign_data();
+    void nothingWrittenToBeHeardHasASign();
+    void slotsSayWhatTheyShow();
     void hiddenAndDisabledControlsDoNothing_data();
     void hiddenAndDisabledControlsDoNothing();
     void shownControlsWork();
     void messageBoxHoldsTheProgram();
+    void messageBoxIsAPlainDialog();
     void screenOutlivesItsMessageBox_data();
     void screenOutlivesItsMessageBox();
     void insertTextTakesNoMoreThanItsText_data();
@@ -372,20 +379,21 @@ void TestAccessibility::namesAndDescriptions_data()
     QTest::addColumn<QString>("description");
 
     const QString start = screennames::kStart;
-    QTest::newRow("start: window")
-        << start << ""
-        << "rachuśki na liczbach naturalnych"
-        << "Menu główne programu rachuśki. Aby wybrać temat, naciśnij F10, strzałką w prawo "
-           "przejdź do menu wybierz, strzałkami w dół wybierz temat i naciśnij Enter.";
+    QTest::newRow("start: window") << start << ""
+                                   << "rachuśki na liczbach naturalnych"
+                                   << "Tematy są pod F10 i strzałką w prawo.";
     QTest::newRow("start: title") << start << "Label3"
                                   << ""
                                   << "Tytuł programu";
     QTest::newRow("start: tile") << start << "Label2"
                                  << ""
-                                 << "Temat: kliknij, aby ćwiczyć dodawanie";
+                                 << "Kliknij, aby ćwiczyć dodawanie";
     QTest::newRow("start: arrow") << start << "Picture5"
                                   << "Strzałka do tematu dzielenie"
                                   << "";
+    QTest::newRow("start: menu picture") << start << "Picture1"
+                                         << "Wesoły klaun"
+                                         << "";
 
     for (const QString& drill : {screennames::kDodawanie, screennames::kMnozenie}) {
         const QByteArray tag = drill.toLatin1() + ": ";
@@ -406,7 +414,7 @@ void TestAccessibility::namesAndDescriptions_data()
                                            << "Liczba złych odpowiedzi";
         QTest::newRow(tag + "answer box") << drill << "Text1"
                                           << "Wynik"
-                                          << "Wpisz wynik działania i naciśnij Enter";
+                                          << "Naciśnij Enter, a dostaniesz przykład.";
         QTest::newRow(tag + "ask") << drill << "Command1"
                                    << "zadaj przykład"
                                    << "Pokazuje nowe działanie";
@@ -416,22 +424,26 @@ void TestAccessibility::namesAndDescriptions_data()
     }
     QTest::newRow("mnozenie: window") << QString(screennames::kMnozenie) << ""
                                       << "tabliczka mnożenia"
-                                      << "Ćwiczenie programu rachuśki";
+                                      << "";
     QTest::newRow("mnozenie: sign read out") << QString(screennames::kMnozenie) << "Label6"
                                              << "*"
-                                             << "Znak działania: razy";
+                                             << "Znak działania razy";
     QTest::newRow("dzielenie: sign read out") << QString(screennames::kDzielenie) << "Label6"
                                               << ":"
-                                              << "Znak działania: podzielić przez";
+                                              << "Znak działania podzielić przez";
     QTest::newRow("dodawanie: decoration") << QString(screennames::kDodawanie) << "Picture4"
-                                           << "Obrazek: siedzący biały piesek"
+                                           << "Obrazek, siedzący biały piesek"
                                            << "";
     QTest::newRow("dzielenie: decoration") << QString(screennames::kDzielenie) << "Picture4"
-                                           << "Obrazek: lecący trzmiel"
+                                           << "Obrazek, lecący trzmiel"
                                            << "";
 
     QTest::newRow("pomoc: window") << QString(screennames::kHelp) << ""
-                                   << "opis programu" << HelpScreen::helpText();
+                                   << "opis programu"
+                                   << "Tematy są pod F10 i strzałką w prawo. Enter daje przykład, "
+                                      "wpisz wynik i naciśnij Enter. Po dziesięciu dobrych "
+                                      "odpowiedziach dostajesz ocenę. Nowa gra jest w menu gra. "
+                                      "Enter zamyka opis.";
     QTest::newRow("pomoc: text") << QString(screennames::kHelp) << "Label1"
                                  << ""
                                  << "Opis programu i jego obsługi";
@@ -442,13 +454,14 @@ void TestAccessibility::namesAndDescriptions_data()
     const QString about = screennames::kAbout;
     QTest::newRow("about: window") << about << ""
                                    << "informacje rachuśki"
-                                   << "Informacje o programie: rachuśki, Wersja 1.0.0, Autor: Zyrkwa Ombelia";
+                                   << "Informacje o programie rachuśki, wersja 1.0.0, autor Zyrkwa "
+                                      "Ombelia";
     QTest::newRow("about: OK") << about << "cmdOK"
                                << "OK"
                                << "Zamyka informacje o programie";
     QTest::newRow("about: system information, in Polish") << about << "cmdSysInfo"
                                                           << "System Info..."
-                                                          << "Informacje o systemie: uruchamia "
+                                                          << "Informacje o systemie, uruchamia "
                                                              "systemowe narzędzie z informacjami "
                                                              "o komputerze";
     QTest::newRow("about: version") << about << "lblVersion"
@@ -474,20 +487,72 @@ void TestAccessibility::namesAndDescriptions()
     QCOMPARE(seen[control].description, description);
 }
 
-void TestAccessibility::slotsSayWhetherTheyHoldAReward()
+void TestAccessibility::nothingWrittenToBeHeardHasASign_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const QString& screen : kScreens)
+        QTest::newRow(qPrintable(screen)) << screen;
+}
+
+// Whatever is written to be heard -- a description, the name of a control that shows no text
+// -- holds no sign that a reader says as a word ("Obrazek: klaun" is heard "Obrazek dwukropek
+// klaun"). What a control shows is its name as it stands.
+void TestAccessibility::nothingWrittenToBeHeardHasASign()
+{
+    QFETCH(QString, screen);
+    Form* s = f.show(screen);
+    QVERIFY(s);
+    fillDrillScreen(f, s);
+    for (QObject* o : reachable(s)) {
+        QAccessibleInterface* iface =
+            o->isWidgetType() ? QAccessible::queryAccessibleInterface(o) : nullptr;
+        QString name, description;
+        if (iface) {
+            name = iface->text(QAccessible::Name);
+            description = iface->text(QAccessible::Description);
+        } else if (auto* item = qobject_cast<QAction*>(o)) {
+            description = item->whatsThis();
+        }
+        const bool showsText = o == s || qobject_cast<Label*>(o) || qobject_cast<QPushButton*>(o) ||
+                               qobject_cast<QAction*>(o);
+        for (const QString& heard : {showsText ? QString() : name, description})
+            QVERIFY2(readOutSign(heard).isEmpty(),
+                     qPrintable(QStringLiteral("%1: \"%2\"").arg(keyOf(o), heard)));
+    }
+}
+
+// Each slot says whether it holds a reward, and a reader finds a slot that the finale draws
+// blank not shown (its name stays: the reward is still earned). The blinking sends no event;
+// tst_speech hears that.
+void TestAccessibility::slotsSayWhatTheyShow()
 {
     auto* s = f.show<DrillScreen>(screennames::kDodawanie);
     QVERIFY(s);
     auto nameOf = [s](int n) { return walkWindow(s).value(slotName(n)).name; };
-    QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1: puste"));
-    QCOMPARE(nameOf(9), QStringLiteral("Miejsce na nagrodę 10: puste"));
+    auto shown = [s](int n) {
+        return !QAccessible::queryAccessibleInterface(s->Picture2[std::size_t(n)])
+                    ->state()
+                    .invisible;
+    };
+    QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1, puste"));
+    QCOMPARE(nameOf(9), QStringLiteral("Miejsce na nagrodę 10, puste"));
 
     f.answer(s);
-    QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1: czerwone serce"));
-    QCOMPARE(nameOf(1), QStringLiteral("Miejsce na nagrodę 2: puste"));
+    QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1, czerwone serce"));
+    QCOMPARE(nameOf(1), QStringLiteral("Miejsce na nagrodę 2, puste"));
 
     s->nowa->trigger();
-    QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1: puste"));
+    QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1, puste"));
+
+    f.bringTo(s, DrillPhase::Finished);
+    s->Timer1->stop();  // ticked by hand
+    QVERIFY(shown(0) && shown(1));
+    s->Timer1_Timer();  // the even slots blank
+    QVERIFY(!shown(0));
+    QVERIFY(shown(1));
+    QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1, czerwone serce"));
+    s->Timer1_Timer();
+    QVERIFY(shown(0));
 }
 
 void TestAccessibility::hiddenAndDisabledControlsDoNothing_data()
@@ -677,6 +742,67 @@ void TestAccessibility::messageBoxHoldsTheProgram()
     QCOMPARE(asking->Text1->text(), QStringLiteral("ab"));
     QVERIFY(blinking->Timer1->isActive());
     QCOMPARE(f.quits, 0);
+}
+
+namespace {
+// A style that gives dialog buttons their icons, as the desktop's does on Linux (the offscreen
+// platform's does not).
+class ButtonIconStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+}  // namespace
+
+// The message box is a plain dialog with one OK button and no icon, on the button neither
+// (a desktop style puts one there); closed, it leaves the focus in the answer box, even when a
+// stray Tab had taken it to "sprawdź", so that the next keys are the answer again.
+void TestAccessibility::messageBoxIsAPlainDialog()
+{
+    const MessageBoxGuard realBox{msgbox::Handler()};
+    const QString styleBefore = QApplication::style()->name();
+    QApplication::setStyle(new ButtonIconStyle(QStyleFactory::create(styleBefore)));
+    const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(styleBefore); });
+    auto* s = f.show<DrillScreen>(screennames::kDodawanie);
+    QVERIFY(s);
+    f.bringTo(s, DrillPhase::ProblemOpen);
+    s->Text1->setText(QStringLiteral("ab"));
+    s->Command2->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), s->Command2);
+
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    int buttons = 0;
+    bool buttonIconless = false;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+        role = iface->role();
+        name = iface->text(QAccessible::Name);
+        buttons = int(box->buttons().size());
+        buttonIconless = box->button(QMessageBox::Ok)->icon().isNull();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    pressEnter();  // "sprawdź", focused; returns when the box is closed
+
+    QCOMPARE(role, QAccessible::Dialog);
+    QCOMPARE(name, QStringLiteral("rachuśki"));
+    QCOMPARE(buttons, 1);
+    QVERIFY(buttonIconless);
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QTRY_COMPARE(QApplication::focusWidget(), s->Text1);
+    QCOMPARE(s->phase(), DrillPhase::ProblemOpen);
 }
 
 void TestAccessibility::screenOutlivesItsMessageBox_data()

@@ -7,6 +7,7 @@
 #include "forms/label.h"
 #include "forms/picturebox.h"
 #include "tests/support/screenfixture.h"
+#include "tests/support/screennames.h"
 #include "menu/startscreen.h"
 
 #include <QAction>
@@ -31,6 +32,8 @@ private slots:
     void systemInformation_data();
     void systemInformation();
     void openedOnceFromEveryMenu();
+    void f1OpensHelpFromEveryWindow_data();
+    void f1OpensHelpFromEveryWindow();
     void lastWindowEndsTheProgram_data();
     void lastWindowEndsTheProgram();
 
@@ -310,6 +313,26 @@ void TestInfo::openedOnceFromEveryMenu()
         }
     }
     QCOMPARE(Screens::instance().openScreens().size(), 7);
+}
+
+void TestInfo::f1OpensHelpFromEveryWindow_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const QString& name : screennames::all())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// F1 asks for help wherever the focus is, help itself included (it comes to the front);
+// nothing on the window changes.
+void TestInfo::f1OpensHelpFromEveryWindow()
+{
+    QFETCH(QString, screen);
+    Form* s = f.show(screen);
+    QVERIFY(s);
+    QVERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QVERIFY(Screens::instance().find(screennames::kHelp));
+    QCOMPARE(Screens::instance().openScreens().size(), screen == screennames::kHelp ? 1 : 2);
 }
 
 void TestInfo::lastWindowEndsTheProgram_data()

@@ -7,6 +7,7 @@
 #include "rules/spoken.h"
 #include "tests/fuzz/gamesequence.h"
 #include "tests/support/phases.h"
+#include "tests/support/readoutsigns.h"
 #include "tests/support/scriptedrandom.h"
 
 #include <QSet>
@@ -346,22 +347,52 @@ void TestRules::spokenTexts_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("problem");  // said when the problem is asked
     QTest::addColumn<QString>("outcome");  // said when the answer is checked
+    QTest::addColumn<QString>("end");      // said when the game ends
     using O = Operation;
-    QTest::newRow("addition, right") << O::Addition << 28 << 75 << 0 << 0 << "103" << "28 plus 75"
-                                     << "Dobrze, brawo! Dobrych: 1";
-    QTest::newRow("addition, wrong") << O::Addition << 28 << 75 << 2 << 0 << "130" << "28 plus 75"
-                                     << "Źle, 28 plus 75 to 103. Złych: 1";
-    QTest::newRow("subtraction") << O::Subtraction << 91 << 14 << 3 << 4 << "77" << "91 minus 14"
-                                 << "Dobrze, brawo! Dobrych: 4";
+    QTest::newRow("addition, right") << O::Addition << 28 << 75 << 0 << 0 << "103"
+                                     << "28 plus 75"
+                                     << "Dobrze! Serce numer 1, jeszcze 9."
+                                     << "";
+    QTest::newRow("addition, wrong") << O::Addition << 28 << 75 << 2 << 0 << "130"
+                                     << "28 plus 75"
+                                     << "Źle, wynik to 103. Złych 1."
+                                     << "";
+    QTest::newRow("subtraction") << O::Subtraction << 91 << 14 << 3 << 4 << "77"
+                                 << "91 minus 14"
+                                 << "Dobrze! Serce numer 4, jeszcze 6."
+                                 << "";
     QTest::newRow("multiplication, by 0") << O::Multiplication << 6 << 0 << 0 << 1 << "6"
-                                          << "6 razy 0" << "Źle, 6 razy 0 to 0. Złych: 2";
+                                          << "6 razy 0"
+                                          << "Źle, wynik to 0. Złych 2."
+                                          << "";
     QTest::newRow("division") << O::Division << 56 << 8 << 0 << 0 << "7"
-                              << "56 podzielić przez 8" << "Dobrze, brawo! Dobrych: 1";
-    QTest::newRow("not a number says nothing")
-        << O::Addition << 11 << 11 << 0 << 0 << "x" << "11 plus 11" << "";
-    QTest::newRow("the tenth right answer ends the game")
-        << O::Multiplication << 7 << 8 << 9 << 1 << "56" << "7 razy 8"
-        << "Dobrze, brawo! Dobrych: 10. Koniec. Bardzo dobrze! 5";
+                              << "56 podzielić przez 8"
+                              << "Dobrze! Serce numer 1, jeszcze 9."
+                              << "";
+    QTest::newRow("the ninth leaves one") << O::Addition << 11 << 11 << 8 << 0 << "22"
+                                          << "11 plus 11"
+                                          << "Dobrze! Serce numer 9, jeszcze 1."
+                                          << "";
+    QTest::newRow("not a number says nothing") << O::Addition << 11 << 11 << 0 << 0 << "x"
+                                               << "11 plus 11"
+                                               << ""
+                                               << "";
+    // The tenth right answer says no verdict of its own: the end, grade first.
+    QTest::newRow("the end, grade 6") << O::Multiplication << 7 << 8 << 9 << 0 << "56"
+                                      << "7 razy 8"
+                                      << ""
+                                      << "Koniec gry, ocena 6. Świetnie! Dobrych 10, złych 0. Aby "
+                                         "zagrać jeszcze raz, naciśnij F10 i wybierz nowa.";
+    QTest::newRow("the end, grade 5") << O::Addition << 20 << 30 << 9 << 1 << "50"
+                                      << "20 plus 30"
+                                      << ""
+                                      << "Koniec gry, ocena 5. Bardzo dobrze! Dobrych 10, złych 1. "
+                                         "Aby zagrać jeszcze raz, naciśnij F10 i wybierz nowa.";
+    QTest::newRow("the end, grade 1") << O::Division << 56 << 8 << 9 << 24 << "7"
+                                      << "56 podzielić przez 8"
+                                      << ""
+                                      << "Koniec gry, ocena 1. Naucz się! Dobrych 10, złych 24. "
+                                         "Aby zagrać jeszcze raz, naciśnij F10 i wybierz nowa.";
 }
 
 void TestRules::spokenTexts()
@@ -374,6 +405,7 @@ void TestRules::spokenTexts()
     QFETCH(QString, typed);
     QFETCH(QString, problem);
     QFETCH(QString, outcome);
+    QFETCH(QString, end);
     ScriptedRandom random;
     DrillGame game(operation);
     game.load(random);
@@ -386,7 +418,12 @@ void TestRules::spokenTexts()
     QVERIFY(game.ask(random));
     QCOMPARE(spoken::problem(operation, game.state()), problem);
     const CheckOutcome checked = game.check(typed);
-    QCOMPARE(spoken::outcome(operation, game.state(), checked), outcome);
+    QCOMPARE(spoken::outcome(game.state(), checked, QStringLiteral("Serce")), outcome);
+    QCOMPARE(checked.finished, !end.isEmpty());
+    if (checked.finished)
+        QCOMPARE(spoken::gameEnd(game.state()), end);
+    for (const QString& said : {problem, outcome, end})
+        QVERIFY2(readOutSign(said).isEmpty(), qPrintable(said));
 }
 
 void TestRules::everyOperationInEveryPhase_data()

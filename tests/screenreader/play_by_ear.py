@@ -3,14 +3,18 @@
 """Plays one game of rachuśki by ear with the real screen reader, Orca, and checks what it says.
 
 A private desktop is started for the game: Xvfb, a D-Bus session bus with the accessibility bus
-(at-spi2-core), openbox, speech-dispatcher speaking with espeak-ng into ALSA's "null" device,
-and Orca with Polish speech and its debug log written to a file. The program is then played
-with keys alone (xdotool), the way a child who cannot see the screen plays it: the topic is
-chosen through the menu bar (F10, arrows, Enter); help and About are opened and closed; every
-problem is read from what Orca said, computed and typed; one answer is wrong and one is not a
-number; the tenth correct answer ends the game with its grade.
+(at-spi2-core), openbox, speech-dispatcher with Debian's own settings (only its audio sent to
+ALSA's "null" device), and Orca with Polish speech and its debug log written to a file. The
+program is then played with keys alone (xdotool), the way a child who cannot see the screen
+plays it: the topic is chosen through the menu bar (F10, arrows, Enter); help comes with F1 and
+About from the menu; every problem is read from what Orca said, computed and typed; Enter goes on
+after every answer; where-am-I (keypad Enter) hears the problem again; one answer is wrong, one
+is not a number, and one comes after a stray Tab; the tenth correct answer ends the game, Enter
+follows it at a child's pace, then where-am-I; "nowa" starts a new game.
 
-Everything is judged from Orca's "SPEECH OUTPUT" lines. The driver never sleeps a fixed time
+Everything is judged from Orca's "SPEECH OUTPUT" lines, and from speech-dispatcher's own log:
+the text as it was spoken (no sign read out as a word) and the length of its audio (how long a
+child listens to the main menu, a problem and a verdict). The driver never sleeps a fixed time
 for speech: it waits (with a generous deadline) until Orca has logged the key it pressed and
 then the words it expects, so that the game holds on a loaded machine.
 
@@ -50,16 +54,27 @@ FINALE_CAP = 30.0
 
 OPERATORS = {"plus": "+", "minus": "-", "razy": "*", "podzielić przez": ":"}
 PROBLEM = re.compile(r"(\d+)\s+(plus|minus|razy|podzielić przez)\s+(\d+)", re.IGNORECASE)
-# What the program must say after a check (Orca may add or drop punctuation at the end).
-PRAISE = re.compile(r"dobrze,\s*brawo!?", re.IGNORECASE)
-WRONG = re.compile(r"źle,\s*(\d+)\s+(plus|minus|razy|podzielić przez)\s+(\d+)\s+to\s+(\d+)",
-                   re.IGNORECASE)
-CORRECT_COUNT = re.compile(r"dobrych:\s*(\d+)", re.IGNORECASE)
-WRONG_COUNT = re.compile(r"złych:\s*(\d+)", re.IGNORECASE)
+# What the program must say after a check (Orca may add or drop punctuation at the end): what
+# was earned, its number and how many are left; or the right result and the wrong count.
+PRAISE = re.compile(r"dobrze!?\s*\w+\s+numer\s+(\d+),?\s*jeszcze\s+(\d+)", re.IGNORECASE)
+WRONG = re.compile(r"źle,?\s*wynik to\s+(\d+)", re.IGNORECASE)
+WRONG_COUNT = re.compile(r"złych\s+(\d+)", re.IGNORECASE)
 NOT_A_NUMBER = re.compile(r"wpisz w okienko liczbę", re.IGNORECASE)
 # Ten correct answers and the one wrong one this game gives: 1000 / 11 = 90.9 %, a 5
-# (rules/grading.cpp).
-GRADE = re.compile(r"koniec\W+bardzo dobrze!?\s*5", re.IGNORECASE)
+# (rules/grading.cpp); the end says it is the grade, the counts and how to play again.
+GRADE = re.compile(r"koniec gry,?\s*ocena\s+5\b", re.IGNORECASE)
+END = re.compile(r"koniec gry,?\s*ocena\s+5\W+bardzo dobrze\W+dobrych\s+10,?\s*złych\s+1\b"
+                 r".*\bF10\b.*\bnowa\b", re.IGNORECASE)
+NEW_GAME = re.compile(r"\bnowa gra\b", re.IGNORECASE)
+# How long a child may listen, in seconds of audio at Orca's default rate (closing pause
+# included): the main menu's opening, each verdict, and the typical problem. A problem is its
+# two numbers: "79 plus 29", the longest an addition can be, is 3.1 s, so the median problem
+# of a game is held to the figure and the longest is reported.
+MENU_LIMIT = 8.0
+PROBLEM_LIMIT = 3.0
+VERDICT_LIMIT = 4.0
+# The child's pace after the tenth answer: Enter, as after every answer, this long after it.
+CHILD_ENTER_AFTER = 1.5
 
 # English a program's or toolkit's default texts would bring in. The design's own English
 # captions ("OK", "System Info...") stay as they are.
@@ -102,17 +117,18 @@ class Stop(Exception):
 # --- Orca's debug log ------------------------------------------------------------------------
 
 class Entry:
-    def __init__(self, kind, text, when, echo=False):
+    def __init__(self, kind, text, when, echo=False, code=None):
         self.kind = kind  # "key", "speech", "focus" or "event"
         self.text = text
         self.when = when
         self.echo = echo  # speech that presents the key itself, inside Orca's key handling
+        self.code = code  # a key's hardware code (keypad Enter is "Return" as Enter is)
 
 
 class OrcaLog:
     """Reads Orca's debug log as it grows into keys, utterances, focus changes and events."""
 
-    KEY = re.compile(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '(.*)' \(\d+\) vvvvv$")
+    KEY = re.compile(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '(.*)' \((\d+)\) vvvvv$")
     KEY_END = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_PRESSED_EVENT")
     PROCESSED = re.compile(r"^vvvvv PROCESS OBJECT EVENT (\S+) vvvvv$")
     STAMP = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - (.*)$")
@@ -167,7 +183,7 @@ class OrcaLog:
         m = self.KEY.match(line)
         if m:
             self._in_key = True
-            self.entries.append(Entry("key", m.group(1), time.monotonic()))
+            self.entries.append(Entry("key", m.group(1), time.monotonic(), code=int(m.group(2))))
             return
         if self.KEY_END.match(line) or line.startswith("vvvvv PROCESS"):
             self._in_key = False
@@ -203,6 +219,67 @@ class OrcaLog:
 
     def said(self, mark):
         return [e.text for e in self.since(mark)]
+
+
+# --- speech-dispatcher's log ------------------------------------------------------------------
+
+def spoken_words(text):
+    """The words of a text as speech-dispatcher got it: its SSML marks left out."""
+    return re.findall(r"\w+", re.sub(r"<[^>]*>", " ", text).lower())
+
+
+class Message:
+    def __init__(self, text):
+        self.text = text  # as it was spoken, a sign read out as its word
+        self.seconds = 0.0  # of audio, at the rate it was spoken
+
+
+class SpeechLog:
+    """speech-dispatcher's log at level 5: every message as spoken, and the audio made of it.
+
+    The audio goes to ALSA's null device, which takes it at once; its length is the time a
+    child would listen to it."""
+
+    INCOMING = re.compile(r"^\[[^]]*\] speechd:\s+Incoming text: \|(.*)\|\s*$")
+    RATE = re.compile(r"^\[[^]]*\] speechd:\s+Got audio parameter sample_rate (\d+)$")
+    SAMPLES = re.compile(r"^\[[^]]*\] speechd:\s+Got audio parameter num_samples (\d+)$")
+
+    def __init__(self, path):
+        self.messages = []
+        rate = 0
+        try:
+            lines = path.read_text(encoding="utf-8", errors="replace").splitlines()
+        except FileNotFoundError:
+            lines = []
+        for line in lines:
+            m = self.INCOMING.match(line)
+            if m:
+                self.messages.append(Message(m.group(1)))
+                continue
+            m = self.RATE.match(line)
+            if m:
+                rate = int(m.group(1))
+                continue
+            m = self.SAMPLES.match(line)
+            if m and rate and self.messages:
+                self.messages[-1].seconds += int(m.group(1)) / rate
+
+    def match(self, entries):
+        """Pairs Orca's utterances with the messages they became, in order: an utterance's
+        words stand in its message, which may hold more (a sign read out). {id(entry): Message}"""
+        paired = {}
+        start = 0
+        for e in entries:
+            want = spoken_words(e.text)
+            if not want:
+                continue
+            for k in range(start, min(start + 12, len(self.messages))):
+                have = iter(spoken_words(self.messages[k].text))
+                if all(w in have for w in want):
+                    paired[id(e)] = self.messages[k]
+                    start = k + 1
+                    break
+        return paired
 
 
 # --- the private desktop ---------------------------------------------------------------------
@@ -296,20 +373,28 @@ class Desktop:
         self.start_orca()
 
     def start_speech_dispatcher(self):
+        # Debian's own settings and modules, as a child's machine has them, with one change:
+        # the audio goes to ALSA's null device (there is no sound card, and Debian's default
+        # output, PulseAudio, is not running here).
+        system = Path("/etc/speech-dispatcher")
         conf = self.work / "config" / "speech-dispatcher"
         conf.mkdir(parents=True, exist_ok=True)
-        # No sound card: espeak-ng speaks into ALSA's null device.
         (conf / "speechd.conf").write_text(
+            (system / "speechd.conf").read_text(encoding="utf-8") +
+            '\n# The one change for the test: no sound card.\n'
             'AudioOutputMethod "alsa"\n'
-            'AudioALSADevice "null"\n'
-            'AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"\n'
-            'DefaultModule espeak-ng\n'
-            'DefaultLanguage "pl"\n'
-            'LogLevel 2\n')
+            'AudioALSADevice "null"\n', encoding="utf-8")
+        for part in ("modules", "clients"):
+            if not (conf / part).exists():
+                (conf / part).symlink_to(system / part)
         logs = self.work / "logs" / "speech-dispatcher"
         logs.mkdir(exist_ok=True)
+        self.speech_log = logs / "speech-dispatcher.log"
+        # Log level 5 (the settings' own is 3) writes down each text as it is spoken, signs
+        # read out included, and the audio made of it: what the checks read.
         self.start("speech-dispatcher", ["speech-dispatcher", "--run-single", "--timeout", "0",
-                                         "--config-dir", str(conf), "--log-dir", str(logs)])
+                                         "--config-dir", str(conf), "--log-dir", str(logs),
+                                         "--log-level", "5"])
         socket = self.runtime / "speech-dispatcher" / "speechd.sock"
         wait_for("speech-dispatcher's socket", socket.exists, 60, self.procs)
 
@@ -367,20 +452,25 @@ class Desktop:
 
 # --- the player ------------------------------------------------------------------------------
 
+# Keys as xdotool presses them and as Orca logs them: (name, hardware code or None).
+SEEN_AS = {"KP_Enter": ("Return", 104), "shift+Tab": ("Backtab", None)}
+
+
 class Player:
     def __init__(self, desktop, log):
         self.desktop = desktop
         self.log = log
         self.failures = []
-        self.steps = []  # (name, mark) of every step, for the report
+        self.timed = []  # (what, mark) of the steps whose listening time counts
+        self.listening = {}  # what: [seconds of each such step]
 
     def alive(self):
         return [("rachuski", self.desktop.program), ("Orca", self.desktop.orca)]
 
-    def fail(self, point, message, mark):
+    def fail(self, what, message, mark):
         said = self.log.said(mark)
-        self.failures.append("point %s: %s\n      Orca said since: %s" % (
-            point, message, " | ".join(said) if said else "(nothing)"))
+        self.failures.append("%s: %s\n      Orca said since: %s" % (
+            what, message, " | ".join(said) if said else "(nothing)"))
 
     def press(self, key):
         """Presses one key and waits until Orca has handled it; returns the mark before it."""
@@ -389,6 +479,12 @@ class Player:
         wait_for("Orca to get the key %s" % key, lambda: self._key_seen(mark, key),
                  SPEECH_DEADLINE, self.alive())
         return mark
+
+    def whereami(self):
+        """Orca's where-am-I (keypad Enter); returns what it said."""
+        m = self.press("KP_Enter")
+        self.settle()
+        return self.joined(m)
 
     def type(self, key):
         """Types one key into the answer box and waits until Orca has taken in the change.
@@ -403,9 +499,11 @@ class Player:
         wait_for("Orca to take in the answer box's change after %s" % key, taken_in,
                  SPEECH_DEADLINE, self.alive())
 
-    def _key_seen(self, mark, name):
+    def _key_seen(self, mark, key):
         self.log.poll()
-        return any(e.kind == "key" and e.text == name for e in self.log.entries[mark:])
+        name, code = SEEN_AS.get(key, (key, None))
+        return any(e.kind == "key" and e.text == name and code in (None, e.code)
+                   for e in self.log.entries[mark:])
 
     def hear(self, what, pattern, mark):
         """Waits until an utterance since mark matches; returns the match."""
@@ -442,23 +540,28 @@ class Player:
 
     # -- menus --
 
-    def choose(self, first_menu, rights, items, item):
-        """F10, Right `rights` times, then Down until Orca names the item, then Enter."""
-        mark = self.press("F10")
-        self.hear("Orca to name the menu %s" % first_menu,
-                  lambda t: contains_words(t, first_menu), mark)
-        self.settle()
-        for _ in range(rights):
-            self.press("Right")
+    def choose(self, menus, items, item):
+        """F10, then Right along `menus` (each named as the arrow reaches it, not after going
+        round the bar), then Down until Orca names `item`, then Enter."""
+        for n, menu in enumerate(menus):
+            key = "F10" if n == 0 else "Right"
+            mark = self.press(key)
+            heard = self.hear("Orca to name a menu after %s" % key, lambda t: bool(words(t)), mark)
+            if words(heard)[:len(words(menu))] != words(menu):
+                self.fail("menu", "%s named %r, not the menu %s" % (key, heard, menu), mark)
             self.settle()
+
         def named(text):
             # The item's name first; Orca may add its role or position after it.
             return next((i for i in items if words(text)[:len(words(i))] == words(i)), None)
 
-        for _ in range(len(items) + 1):
+        for n in range(len(items) + 1):
             mark = self.press("Down")
             heard = self.hear("Orca to name a menu item (%s)" % ", ".join(items), named, mark)
             self.settle()
+            if n == 0 and named(heard) != items[0]:
+                self.fail("menu", "Down named %r, not the menu's first item %s" % (
+                    heard, items[0]), mark)
             if named(heard) == item:
                 return self.press("Return")
         raise Stop("the menu item %s was never named" % item)
@@ -471,80 +574,149 @@ class Player:
         self.hear("the main menu's title", lambda t: "rachuśki na liczbach naturalnych" in t,
                   m_start)
         self.settle()
+        self.timed.append(("the main menu", m_start))
         menu_said = self.joined(m_start)
-        # 5: the main menu's description says how to choose a topic.
+        # The main menu's description says how to reach the topics.
         if not (re.search(r"\bF10\b", menu_said) and re.search(r"strzałk", menu_said, re.I)):
-            self.fail(5, "the main menu does not say how to choose a topic with F10 and the "
-                         "arrows", m_start)
+            self.fail("main menu", "it does not say how to reach a topic with F10 and the "
+                                   "arrows", m_start)
 
-        m = self.choose("program", 1, ["dodawanie", "odejmowanie", "mnożenie", "dzielenie"],
-                        "dodawanie")
+        # F10 names "program", Right "wybierz" (not after going round the bar), Down its first
+        # item.
+        m = self.choose(["program", "wybierz"], ["dodawanie", "odejmowanie", "mnożenie",
+                                                 "dzielenie"], "dodawanie")
         self.hear("the addition drill's window", lambda t: "dodawanie" in t.lower(), m)
         self.settle()
 
         self.help_and_about()
 
         correct = wrong = 0
-        typed_letters = False
+        typed_letters = stray_tab = False
         while correct < 10:
-            # 1: the problem, once, right after the ask, with the focus in the answer box.
+            # The problem, once, right after the ask, with the focus in the answer box.
             m = self.press("Return")
             found = self.hear("the problem in words", PROBLEM, m)
             self.settle()
             problems = [t for t in self.log.said(m) if PROBLEM.search(t)]
             if len(problems) != 1:
-                self.fail(1, "the problem was spoken %d times after one ask" % len(problems), m)
+                self.fail("problem", "spoken %d times after one ask" % len(problems), m)
             if not self.focus_in_answer_box():
-                self.fail(1, "after the ask the focus is not in the answer box", m)
+                self.fail("problem", "after the ask the focus is not in the answer box", m)
+            # Asks after the first find the focus in the answer box already: what a child hears
+            # over and over.
+            if correct + wrong > 0:
+                self.timed.append(("a problem", m))
             x, word, y = int(found.group(1)), found.group(2), int(found.group(3))
             answer = compute(x, word, y)
+            problem = "%d %s %d" % (x, word, y)
+
+            if correct + wrong == 0:
+                # Where-am-I in the answer box says the problem again.
+                m = self.log.mark()
+                if not contains_words(self.whereami(), problem):
+                    self.fail("where-am-I", "the answer box does not say its problem %s" %
+                              problem, m)
 
             if not typed_letters:
-                # 6: a non-number is refused with a spoken message box; Enter closes it.
+                # A non-number brings the message box, a plain dialog; Enter closes it, and the
+                # window comes back once, with the problem.
                 typed_letters = True
                 for key in "ab":
                     self.type(key)
                 m = self.press("Return")
                 self.hear("the message box for a non-number", NOT_A_NUMBER, m)
                 self.settle()
+                if re.search(r"\balarm", self.joined(m), re.I):
+                    self.fail("message box", "announced as an alarm", m)
                 m = self.press("Return")
+                try:
+                    self.hear("the problem after the message box",
+                              lambda t: contains_words(t, problem), m)
+                except Stop:
+                    self.fail("message box", "the problem was not said again after it", m)
                 self.settle()
+                windows = [t for t in self.log.said(m) if "dodawanie" in words(t)]
+                if len(windows) != 1:
+                    self.fail("message box", "the window came back %d times" % len(windows), m)
                 for _ in "ab":
                     self.type("BackSpace")
+                self.settle()
+
+            if correct == 2 and not stray_tab:
+                # A stray Tab leaves the answer box; the digits go back into it, and Enter
+                # checks them: praise, no message box.
+                stray_tab = True
+                self.press("Tab")
                 self.settle()
 
             give = answer + 1 if wrong == 0 and correct == 3 else answer
             for digit in str(give):
                 self.type(digit)
             m = self.press("Return")
+            if NOT_A_NUMBER.search(" ".join(self.log.said(m))):
+                self.fail("stray Tab", "the typed answer was not taken", m)
             if give != answer:
                 wrong += 1
-                # 2: what the feedback line now shows, and the count that changed.
+                # The right result, and the count that changed.
                 line = self.hear("the feedback on a wrong answer", WRONG, m)
-                got = (int(line.group(1)), OPERATORS[line.group(2).lower()],
-                       int(line.group(3)), int(line.group(4)))
-                if got != (x, OPERATORS[word.lower()], y, answer):
-                    self.fail(2, "the wrong-answer line says %r for %d %s %d = %d" % (
-                        line.group(0), x, word, y, answer), m)
+                if int(line.group(1)) != answer:
+                    self.fail("verdict", "the wrong-answer line says %r for %s = %d" % (
+                        line.group(0), problem, answer), m)
                 self.expect_count(WRONG_COUNT, wrong, "Złych", m)
+                self.settle()
+                self.timed.append(("a verdict", m))
+            elif correct < 9:
+                correct += 1
+                # What was earned, its number and how many are left.
+                praise = self.hear("the praise for a correct answer", PRAISE, m)
+                if (int(praise.group(1)), int(praise.group(2))) != (correct, 10 - correct):
+                    self.fail("verdict", "the praise says %r after %d correct answers" % (
+                        praise.group(0), correct), m)
+                self.settle()
+                self.timed.append(("a verdict", m))
             else:
                 correct += 1
-                if correct < 10:
-                    self.hear("the praise for a correct answer", PRAISE, m)
-                else:
-                    # 3: the feedback line now shows the grade: the end of the game and it.
-                    self.hear("the end of the game and its grade", GRADE, m)
-                self.expect_count(CORRECT_COUNT, correct, "Dobrych", m)
-            self.settle()
+                self.the_end(m)
         self.finale()
+        self.new_game()
+
+    def the_end(self, mark):
+        """The tenth answer: the end, first; Enter as a child presses it after every answer;
+        where-am-I."""
+        pressed = time.monotonic()
+        self.hear("the end of the game and its grade", GRADE, mark)
+        first = next((t for t in self.log.said(mark) if words(t) != ["powiadomienie"]), "")
+        if not END.search(first):
+            self.fail("end", "the end was not said first, whole: %r" % first, mark)
+        # A child's pace, not a wait for the program: Enter this long after the tenth answer,
+        # which cuts the reader short.
+        time.sleep(max(0.0, pressed + CHILD_ENTER_AFTER - time.monotonic()))
+        m = self.press("Return")
+        try:
+            self.hear("the end again after Enter", GRADE, m)
+        except Stop:
+            self.fail("end", "Enter in the finale did not say the end again", m)
+        self.settle()
+        m = self.log.mark()
+        if not GRADE.search(self.whereami()):
+            self.fail("end", "where-am-I did not say the grade", m)
+
+    def new_game(self):
+        """ "nowa" from the menu "Gra" says that a new game has begun."""
+        m = self.choose(["gra"], ["powrót do menu", "nowa", "zakończ"], "nowa")
+        try:
+            self.hear("a new game", NEW_GAME, m)
+        except Stop:
+            self.fail("new game", '"nowa" did not say that a new game has begun', m)
+        self.settle()
 
     def expect_count(self, pattern, value, name, mark):
         def count_said(text):
             return any(int(g) == value for g in pattern.findall(text))
         try:
-            self.hear("%s: %d" % (name, value), count_said, mark)
+            self.hear("%s %d" % (name, value), count_said, mark)
         except Stop:
-            self.fail(2, "the changed count %s: %d was not spoken" % (name, value), mark)
+            self.fail("verdict", "the changed count %s %d was not spoken" % (name, value), mark)
 
     def focus_in_answer_box(self):
         self.log.poll()
@@ -552,34 +724,33 @@ class Player:
         return bool(focus) and re.match(r"\[(text|entry|password text) \|", focus[-1])
 
     def help_and_about(self):
-        # 4: help reads its whole text; About its name, version and author.
-        m = self.choose("gra", 1, ["informacje", "pomoc"], "pomoc")
-        help_text = source_help_text()
+        # F1 opens help, which says the keys; About says its name, version and author.
+        m = self.press("F1")
         try:
-            self.hear("the whole help text", lambda t: contains_words(self.joined(m), help_text), m)
+            self.hear("help's keys", lambda t: re.search(r"\bF10\b.*\bEnter\b", t), m)
         except Stop:
-            self.fail(4, "the help text was not read whole", m)
+            self.fail("help", "help did not say the keys", m)
         self.settle()
         m = self.press("Return")  # "zamknij", the only control of help, has the focus
         self.hear("the drill window again", lambda t: "dodawanie" in t.lower(), m)
         self.settle()
 
-        m = self.choose("gra", 1, ["informacje", "pomoc"], "informacje")
-        texts = {"its name": "rachuśki", "its version": "Wersja " + source_version(),
+        m = self.choose(["gra", "program"], ["informacje", "pomoc"], "informacje")
+        texts = {"its name": "rachuśki", "its version": "wersja " + source_version(),
                  "its author": source_author()}
         missing = lambda: [w for w, t in texts.items() if not contains_words(self.joined(m), t)]
         try:
             self.hear("About's texts", lambda t: not missing(), m)
         except Stop:
             for what in missing():
-                self.fail(4, "About did not say %s (%s)" % (what, texts[what]), m)
+                self.fail("About", "it did not say %s (%s)" % (what, texts[what]), m)
         self.settle()
         m = self.press("Return")  # OK, the default button
         self.hear("the drill window again", lambda t: "dodawanie" in t.lower(), m)
         self.settle()
 
     def finale(self):
-        """7: while the child does nothing, the blinking finale says nothing and keeps the focus."""
+        """While the child does nothing, the blinking finale says nothing and keeps the focus."""
         mark = self.log.mark()
         start = time.monotonic()
         # Several ticks of the finale's timer as Orca saw them (the blinking controls' events),
@@ -597,10 +768,9 @@ class Player:
         self.finale_events = len(events)
         self.finale_seconds = time.monotonic() - start
         if said:
-            self.fail(7, "spoken during the finale with no key pressed: %s" % " | ".join(said), mark)
+            self.fail("finale", "spoken with no key pressed: %s" % " | ".join(said), mark)
         if moved:
-            self.fail(3, "the focus moved during the finale: %s" % ", ".join(e.text for e in moved),
-                      mark)
+            self.fail("finale", "the focus moved: %s" % ", ".join(e.text for e in moved), mark)
 
     # -- over the whole game --
 
@@ -619,21 +789,75 @@ class Player:
             for text in said:
                 norm = " ".join(words(text))
                 if norm and norm in seen:
-                    self.failures.append("point 7: spoken twice after the key %s: %r\n"
+                    self.failures.append("said once: spoken twice after the key %s: %r\n"
                                          "      Orca said then: %s" % (key, text, " | ".join(said)))
                 seen.add(norm)
         for e in self.log.entries:
             if e.kind == "speech" and not e.echo:
                 english = sorted(set(words(e.text)) & ENGLISH)
                 if english:
-                    self.failures.append("point 7: not Polish (%s): %r" % (", ".join(english),
-                                                                             e.text))
+                    self.failures.append("Polish: not Polish (%s): %r" % (", ".join(english),
+                                                                            e.text))
+        self.check_speech()
+
+    def check_speech(self):
+        """From speech-dispatcher's own log: no sign read out as a word, and how long a child
+        listens to the main menu, a problem and a verdict."""
+        speech = SpeechLog(self.desktop.speech_log)
+        if not speech.messages:
+            self.failures.append("speech-dispatcher: its log has no message (%s)" %
+                                 self.desktop.speech_log)
+            return
+        for message in speech.messages:
+            if ":" in re.sub(r"<[^>]*>", "", message.text) or \
+                    "dwukropek" in spoken_words(message.text):
+                self.failures.append("signs: a colon spoken: %r" % message.text)
+        spoken = [e for e in self.log.entries if e.kind == "speech"]
+        paired = speech.match(spoken)
+        for e in spoken:
+            message = paired.get(id(e))
+            if message is None:
+                continue
+            extra = list(spoken_words(message.text))
+            for w in spoken_words(e.text):
+                if w in extra:
+                    extra.remove(w)
+            if extra:
+                self.failures.append("signs: %r was spoken as %r (%s)" % (
+                    e.text, message.text, " ".join(extra)))
+        # Each timed step: what Orca said after its key up to the next key, as heard.
+        limits = {"the main menu": MENU_LIMIT, "a problem": PROBLEM_LIMIT,
+                  "a verdict": VERDICT_LIMIT}
+        entries = self.log.entries
+        keys = [n for n, e in enumerate(entries) if e.kind == "key"] + [len(entries)]
+        for what, mark in self.timed:
+            # The main menu: from the start to the first key; any other step: from its own key
+            # (the first after its mark) to the next.
+            later = [n for n in keys if n >= mark]
+            begin, end = (mark, later[0]) if what == "the main menu" else later[:2]
+            step = [e for e in entries[begin:end] if e.kind == "speech" and not e.echo]
+            unmatched = [e.text for e in step if id(e) not in paired]
+            if unmatched:
+                self.failures.append("listening: no audio found for %s: %s" % (
+                    what, " | ".join(unmatched)))
+                continue
+            seconds = sum(paired[id(e)].seconds for e in step)
+            self.listening.setdefault(what, []).append(seconds)
+            if seconds > limits[what] and what != "a problem":
+                self.failures.append("listening: %s takes %.1f s (at most %.0f s): %s" % (
+                    what, seconds, limits[what], " | ".join(e.text for e in step)))
+        problems = sorted(self.listening.get("a problem", []))
+        if problems and problems[len(problems) // 2] > limits["a problem"]:
+            self.failures.append("listening: a problem takes %.1f s as a rule (at most %.0f s)" % (
+                problems[len(problems) // 2], limits["a problem"]))
 
     def transcript(self):
         lines = []
         for e in self.log.entries:
             if e.kind == "key":
-                lines.append("  [%s]" % e.text)
+                # Orca calls keypad Enter "Return" too.
+                lines.append("  [%s]" % ("KP_Enter" if (e.text, e.code) == SEEN_AS["KP_Enter"]
+                                         else e.text))
             elif e.kind == "speech":
                 if e.echo:
                     continue
@@ -642,15 +866,6 @@ class Player:
 
 
 # --- texts the program shows, from its source ------------------------------------------------
-
-def source_help_text():
-    code = (SOURCE / "info" / "helpscreen.cpp").read_text(encoding="utf-8")
-    body = re.search(r"QString HelpScreen::helpText\(\)\s*\{(.*?)\n\}", code, re.DOTALL)
-    if not body:
-        raise Stop("no HelpScreen::helpText() in info/helpscreen.cpp")
-    parts = re.findall(r'"((?:[^"\\]|\\.)*)"', body.group(1))
-    return "".join(parts).replace('\\"', '"').replace("\\n", "\n")
-
 
 def source_version():
     m = re.search(r"project\(rachuski VERSION (\d+\.\d+\.\d+)",
@@ -661,10 +876,11 @@ def source_version():
 
 
 def source_author():
-    m = re.search(r'"(Autor: [^"]+)"', (SOURCE / "info" / "aboutbox.cpp").read_text(encoding="utf-8"))
+    m = re.search(r'kAuthor = QStringLiteral\("([^"]+)"\)',
+                  (SOURCE / "info" / "aboutbox.cpp").read_text(encoding="utf-8"))
     if not m:
-        raise Stop('no "Autor: ..." in info/aboutbox.cpp')
-    return m.group(1)
+        raise Stop("no author (kAuthor) in info/aboutbox.cpp")
+    return "autor " + m.group(1)
 
 
 def main():
@@ -713,6 +929,10 @@ def main():
     print()
     print("Orca's debug log: %s; the other programs' output: %s" % (desktop.orca_log,
                                                                     work / "logs"))
+    for what, seconds in player.listening.items():
+        print("Listening time of %s: %s s (median %.1f s, longest %.1f s)." % (
+            what, ", ".join("%.1f" % t for t in seconds), sorted(seconds)[len(seconds) // 2],
+            max(seconds)))
     if hasattr(player, "finale_events"):
         print("Finale watched for %.1f s, %d events from the program seen by Orca." % (
             player.finale_seconds, player.finale_events))
