@@ -86,16 +86,15 @@ temp_dir() {
     on_exit "rm -rf '$into'"
 }
 
-# Starts a virtual X server for the rest of the script (the one the tests use, tests/xserver/)
-# and points DISPLAY and XDG_RUNTIME_DIR at it.
-#   start_xvfb [SCREEN]   (default 1280x1024x24); sets XVFB_PID
-start_xvfb() {
-    ensure_packages xvfb x11-utils
+# Starts a private desktop for the rest of the script, the one the tests run on
+# (tests/desktop/desktop.py), and points DISPLAY and XDG_RUNTIME_DIR at it.
+#   start_desktop [SCREEN] [DESKTOP_OPTION...]   (default 1280x1024x24); sets RACHUSKI_XSERVER_PID
+start_desktop() {
+    ensure_packages xvfb x11-utils python3
     local dir
-    dir=$(mktemp -d /tmp/rachuski-xvfb.XXXXXX)
-    on_exit "bash '$root/tests/xserver/xserver.sh' stop '$dir'"
-    bash "$root/tests/xserver/xserver.sh" start "$dir" none \
+    dir=$(mktemp -d /tmp/rachuski-desktop.XXXXXX)
+    on_exit "python3 '$root/tests/desktop/desktop.py' stop '$dir'; rm -rf '$dir'"
+    python3 "$root/tests/desktop/desktop.py" start "$dir" "${@:2}" \
         -screen 0 "${1:-1280x1024x24}" -dpi 96 -nolisten tcp >/dev/null
-    XVFB_PID=$(cat "$dir/xvfb.pid")
-    export DISPLAY=":$(head -n 1 "$dir/display")" XDG_RUNTIME_DIR="$dir/runtime"
+    eval "$(python3 "$root/tests/desktop/desktop.py" env "$dir")"
 }

@@ -8,8 +8,8 @@ program must stay alive, its memory must not run away, and the answers that matt
 right. Then `busctl introspect` of every object path, and at the end one problem asked,
 answered and checked through the bus.
 
-Run inside a D-Bus session on an X server (ctest's accessibility_bus_calls does both):
-    dbus-run-session -- tests/atspi/bus_calls.py PROGRAM
+Run on a desktop with the accessibility bus (the ctest fixture starts one):
+    tests/desktop/desktop.py run DESKTOP_DIR /usr/bin/python3 tests/atspi/bus_calls.py PROGRAM
 Exits 0 when every check held, 1 otherwise.
 """
 import subprocess

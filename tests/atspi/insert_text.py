@@ -4,8 +4,8 @@
 can, with a length that does not match the text: the box must take the text given and nothing
 else, and the program must not allocate from the length.
 
-Run inside a D-Bus session on an X server (scripts/test does both):
-    dbus-run-session -- tests/atspi/insert_text.py PROGRAM
+Run on a desktop with the accessibility bus (the ctest fixture starts one):
+    tests/desktop/desktop.py run DESKTOP_DIR /usr/bin/python3 tests/atspi/insert_text.py PROGRAM
 Exits 0 when every check held, 1 otherwise.
 """
 import sys

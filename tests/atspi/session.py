@@ -1,9 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the accessibility-bus checks share: the program started on the accessibility bus of
-the D-Bus session they run in, waiting for a condition, and the program's peak memory."""
+the desktop they run on, waiting for a condition, and the program's peak memory."""
 import contextlib
 import os
-import signal
 import subprocess
 import time
 
@@ -39,11 +38,9 @@ def peak_kib(pid):
 
 @contextlib.contextmanager
 def program_on_the_bus(program):
-    """Starts the session's accessibility bus and the program with accessibility on; yields the
-    program's process and ends both at the end."""
-    # In a process group of its own, so that its bus daemon goes with it at the end.
-    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                start_new_session=True)
+    """Starts the program with accessibility on, on the desktop's accessibility bus (the
+    test's fixture starts it, tests/desktop/desktop.py); yields the program's process and ends
+    it at the end."""
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                QT_QPA_PLATFORM="xcb")
     process = subprocess.Popen([program], env=env)
@@ -52,5 +49,3 @@ def program_on_the_bus(program):
     finally:
         process.kill()
         process.wait()
-        os.killpg(launcher.pid, signal.SIGKILL)
-        launcher.wait()

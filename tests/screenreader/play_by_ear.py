@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays one game of rachuśki by ear with the real screen reader, Orca, and checks what it says.
 
-A private desktop is started for the game: Xvfb, a D-Bus session bus with the accessibility bus
-(at-spi2-core), openbox, speech-dispatcher with Debian's own settings (only its audio sent to
-ALSA's "null" device), and Orca with Polish speech and its debug log written to a file. The
-program is then played with keys alone (xdotool), the way a child who cannot see the screen
-plays it: the topic is chosen through the menu bar (F10, arrows, Enter); help comes with F1 and
+The game is played on the desktop the test's fixture starts (tests/desktop/desktop.py): Xvfb,
+openbox, a D-Bus session bus with the accessibility bus (at-spi2-core) and speech-dispatcher
+with Debian's own settings (only its audio sent to ALSA's "null" device); here Orca is started
+on it with Polish speech and its debug log written to a file. The program is then played with
+keys alone (xdotool), the way a child who cannot see the screen plays it: the topic is chosen through the menu bar (F10, arrows, Enter); help comes with F1 and
 About from the menu; every problem is read from what Orca said, computed and typed; Enter goes on
 after every answer; where-am-I (keypad Enter) hears the problem again; one answer is wrong, one
 is not a number, and one comes after a stray Tab; the tenth correct answer ends the game, Enter
@@ -18,14 +18,13 @@ child listens to the main menu, a problem and a verdict). The driver never sleep
 for speech: it waits (with a generous deadline) until Orca has logged the key it pressed and
 then the words it expects, so that the game holds on a loaded machine.
 
-Usage: play_by_ear.py PROGRAM [--work DIR]
+Usage: desktop.py run DESKTOP_DIR play_by_ear.py PROGRAM [--work DIR]   (ctest: play_by_ear)
 Exits 0 when every check held, 1 otherwise; prints the whole spoken transcript either way.
 """
 import argparse
 import json
 import os
 import re
-import select
 import shutil
 import signal
 import subprocess
@@ -244,11 +243,14 @@ class SpeechLog:
     RATE = re.compile(r"^\[[^]]*\] speechd:\s+Got audio parameter sample_rate (\d+)$")
     SAMPLES = re.compile(r"^\[[^]]*\] speechd:\s+Got audio parameter num_samples (\d+)$")
 
-    def __init__(self, path):
+    def __init__(self, path, offset=0):
+        """The log from offset (bytes) on."""
         self.messages = []
         rate = 0
         try:
-            lines = path.read_text(encoding="utf-8", errors="replace").splitlines()
+            with open(path, "rb") as f:
+                f.seek(offset)
+                lines = f.read().decode("utf-8", "replace").splitlines()
         except FileNotFoundError:
             lines = []
         for line in lines:
@@ -297,37 +299,21 @@ def wait_for(what, condition, deadline, alive=()):
     raise Stop("gave up after %.0f s waiting for %s" % (deadline, what))
 
 
-def read_fd_line(fd, what, deadline=30.0):
-    data = b""
-    end = time.monotonic() + deadline
-    while b"\n" not in data:
-        left = end - time.monotonic()
-        if left <= 0 or not select.select([fd], [], [], left)[0]:
-            raise Stop("%s did not start" % what)
-        chunk = os.read(fd, 4096)
-        if not chunk:
-            raise Stop("%s did not start" % what)
-        data += chunk
-    return data.split(b"\n", 1)[0].decode().strip()
-
-
 class Desktop:
-    """Xvfb, D-Bus with the accessibility bus, openbox, speech-dispatcher and Orca."""
+    """Orca and the program on the desktop the test runs on: its X server with openbox, its
+    session and accessibility buses and speech-dispatcher, started by the test's fixture
+    (tests/desktop/desktop.py), which hands over where they are in the environment."""
 
     def __init__(self, work):
         self.work = work
         self.procs = []  # (name, Popen), started in this order, each leading its own group
-        # Sockets live under a short path: a Unix socket's path has 108 bytes at most.
-        self.runtime = Path(tempfile.mkdtemp(prefix="rachuski-orca."))
-        os.chmod(self.runtime, 0o700)
         home = work / "home"
         for d in (home, work / "config", work / "data", work / "cache", work / "logs"):
             d.mkdir(parents=True, exist_ok=True)
-        keep = ("PATH", "TERM", "TZ")
+        keep = ("PATH", "TERM", "TZ", "DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")
         self.env = {k: v for k, v in os.environ.items() if k in keep}
         self.env.update({
             "HOME": str(home),
-            "XDG_RUNTIME_DIR": str(self.runtime),
             "XDG_CONFIG_HOME": str(work / "config"),
             "XDG_DATA_HOME": str(work / "data"),
             "XDG_CACHE_HOME": str(work / "cache"),
@@ -337,66 +323,28 @@ class Desktop:
             "LANGUAGE": "pl",
         })
         self.orca_log = work / "orca-debug.log"
+        self.speech_log = Path(os.environ.get("RACHUSKI_SPEECH_LOG", "/nonexistent"))
+        self.speech_from = 0
 
-    def start(self, name, argv, env=None, pass_fds=()):
-        # Each in a process group of its own, which takes along what it starts (the session
-        # bus starts the accessibility bus and its registry) when it is stopped.
+    def start(self, name, argv, env=None):
+        # Each in a process group of its own, which takes along what it starts when it is
+        # stopped.
         out = open(self.work / "logs" / (name + ".log"), "wb")
         proc = subprocess.Popen(argv, env=env or self.env, stdin=subprocess.DEVNULL, stdout=out,
-                                stderr=out, start_new_session=True, pass_fds=pass_fds)
+                                stderr=out, start_new_session=True)
         out.close()
         self.procs.append((name, proc))
         return proc
 
     def up(self):
-        read, write = os.pipe()
-        # -noreset: a server resets when its last client leaves and refuses the next meanwhile.
-        self.start("Xvfb", ["Xvfb", "-displayfd", str(write), "-noreset", "-screen", "0",
-                            "1280x1024x24", "-dpi", "96", "-nolisten", "tcp"], pass_fds=(write,))
-        os.close(write)
-        self.env["DISPLAY"] = ":" + read_fd_line(read, "Xvfb")
-        os.close(read)
-
-        read, write = os.pipe()
-        self.start("dbus-daemon", ["dbus-daemon", "--session", "--nofork",
-                                   "--print-address=%d" % write], pass_fds=(write,))
-        os.close(write)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = read_fd_line(read, "the D-Bus session bus")
-        os.close(read)
-
-        self.start("openbox", ["openbox", "--sm-disable"])
-        wait_for("openbox", lambda: b"window id" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-            capture_output=True).stdout, 30, self.procs)
-
-        self.start_speech_dispatcher()
+        missing = [k for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")
+                   if k not in self.env]
+        if missing or not self.speech_log.exists():
+            raise Stop("no desktop with speech to play on (%s): run it through ctest, whose "
+                       "fixture starts one" % ", ".join(missing or ["RACHUSKI_SPEECH_LOG"]))
+        # What speech-dispatcher spoke before this game is no part of it.
+        self.speech_from = self.speech_log.stat().st_size
         self.start_orca()
-
-    def start_speech_dispatcher(self):
-        # Debian's own settings and modules, as a child's machine has them, with one change:
-        # the audio goes to ALSA's null device (there is no sound card, and Debian's default
-        # output, PulseAudio, is not running here).
-        system = Path("/etc/speech-dispatcher")
-        conf = self.work / "config" / "speech-dispatcher"
-        conf.mkdir(parents=True, exist_ok=True)
-        (conf / "speechd.conf").write_text(
-            (system / "speechd.conf").read_text(encoding="utf-8") +
-            '\n# The one change for the test: no sound card.\n'
-            'AudioOutputMethod "alsa"\n'
-            'AudioALSADevice "null"\n', encoding="utf-8")
-        for part in ("modules", "clients"):
-            if not (conf / part).exists():
-                (conf / part).symlink_to(system / part)
-        logs = self.work / "logs" / "speech-dispatcher"
-        logs.mkdir(exist_ok=True)
-        self.speech_log = logs / "speech-dispatcher.log"
-        # Log level 5 (the settings' own is 3) writes down each text as it is spoken, signs
-        # read out included, and the audio made of it: what the checks read.
-        self.start("speech-dispatcher", ["speech-dispatcher", "--run-single", "--timeout", "0",
-                                         "--config-dir", str(conf), "--log-dir", str(logs),
-                                         "--log-level", "5"])
-        socket = self.runtime / "speech-dispatcher" / "speechd.sock"
-        wait_for("speech-dispatcher's socket", socket.exists, 60, self.procs)
 
     def start_orca(self):
         prefs = self.work / "orca"
@@ -437,7 +385,7 @@ class Desktop:
 
     def down(self):
         for name, proc in reversed(self.procs):
-            # The whole group: what a process started may outlive it (the accessibility bus).
+            # The whole group: what a process started may outlive it.
             try:
                 os.killpg(proc.pid, signal.SIGTERM)
             except ProcessLookupError:
@@ -447,7 +395,6 @@ class Desktop:
             except subprocess.TimeoutExpired:
                 os.killpg(proc.pid, signal.SIGKILL)
                 proc.wait()
-        shutil.rmtree(self.runtime, ignore_errors=True)
 
 
 # --- the player ------------------------------------------------------------------------------
@@ -803,7 +750,7 @@ class Player:
     def check_speech(self):
         """From speech-dispatcher's own log: no sign read out as a word, and how long a child
         listens to the main menu, a problem and a verdict."""
-        speech = SpeechLog(self.desktop.speech_log)
+        speech = SpeechLog(self.desktop.speech_log, self.desktop.speech_from)
         if not speech.messages:
             self.failures.append("speech-dispatcher: its log has no message (%s)" %
                                  self.desktop.speech_log)
@@ -927,8 +874,8 @@ def main():
     print("What Orca said (keys pressed in brackets; Orca's echo of them left out):")
     print(player.transcript() or "  (nothing)")
     print()
-    print("Orca's debug log: %s; the other programs' output: %s" % (desktop.orca_log,
-                                                                    work / "logs"))
+    print("Orca's debug log: %s; Orca's and the program's output: %s; speech-dispatcher's "
+          "log: %s" % (desktop.orca_log, work / "logs", desktop.speech_log))
     for what, seconds in player.listening.items():
         print("Listening time of %s: %s s (median %.1f s, longest %.1f s)." % (
             what, ", ".join("%.1f" % t for t in seconds), sorted(seconds)[len(seconds) // 2],
