@@ -48,7 +48,27 @@ windows_qt_options=(
     -DFEATURE_system_pcre2=OFF
     -DFEATURE_sql_sqlite=OFF
     -DFEATURE_system_sqlite=OFF
-    # Direct2D stays on: without it the DirectWrite font database of 6.4 does not link.
+    # Direct2D stays on: without it the DirectWrite font database of 6.4 does not link. Its
+    # platform plugin (a second copy of the windows one) is never linked.
+    -DFEATURE_direct2d1_1=OFF
+    # Classes no program of ours links, each tested by no code that is linked, so that
+    # leaving them out changes no byte of what is (found by comparing the link maps with
+    # what Qt compiles).
+    -DFEATURE_pdf=OFF
+    -DFEATURE_syntaxhighlighter=OFF
+    -DFEATURE_undocommand=OFF
+    -DFEATURE_datawidgetmapper=OFF
+    -DFEATURE_fontcombobox=OFF
+    -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_listwidget=OFF
+    -DFEATURE_tablewidget=OFF
+    -DFEATURE_treewidget=OFF
+    -DFEATURE_progressdialog=OFF
+    -DFEATURE_splashscreen=OFF
+    -DFEATURE_concatenatetablesproxymodel=OFF
+    -DFEATURE_identityproxymodel=OFF
+    -DFEATURE_transposeproxymodel=OFF
+    -DFEATURE_itemmodeltester=OFF
 )
 
 # Debian's version of the host Qt (e.g. 6.4.2+dfsg-10); the Windows Qt is built from the
