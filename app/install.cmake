@@ -72,6 +72,10 @@ set(CPACK_PACKAGE_VENDOR "${RACHUSKI_PUBLISHER}")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mental arithmetic drill for young schoolchildren")
 
+# What CPack makes lands here (and its working folder _CPack_Packages).
+set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/dist")
+include(${PROJECT_SOURCE_DIR}/packaging/source.cmake)
+
 if(WIN32)
     include(${PROJECT_SOURCE_DIR}/packaging/windows/package.cmake)
 else()
@@ -100,5 +104,19 @@ alone. The program speaks Polish.")
     # Folders as Debian wants them whatever the builder's umask.
     set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
         OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+    # The package made as it is handed out (the package preset's build), then checked: a
+    # fixture makes it anew, so that a check never looks at an older one.
+    option(RACHUSKI_CHECK_PACKAGE "Test the Debian package (the package preset)" OFF)
+    if(RACHUSKI_CHECK_PACKAGE)
+        add_test(NAME debian_package_made COMMAND bash -c [[rm -rf "$1" && "$2" --config "$3"]] _
+                 "${CPACK_PACKAGE_DIRECTORY}" ${CMAKE_CPACK_COMMAND} "${PROJECT_BINARY_DIR}/CPackConfig.cmake")
+        add_test(NAME debian_package COMMAND bash "${PROJECT_SOURCE_DIR}/tests/package/check_deb.sh"
+                                             "${CPACK_PACKAGE_DIRECTORY}" "${RACHUSKI_APP_ID}")
+        set_tests_properties(debian_package_made PROPERTIES FIXTURES_SETUP debian_package
+                             LABELS package)
+        set_tests_properties(debian_package PROPERTIES FIXTURES_REQUIRED debian_package
+                             LABELS package)
+    endif()
 endif()
 include(CPack)

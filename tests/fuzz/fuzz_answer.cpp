@@ -76,8 +76,9 @@ Expected reference(const QString& text)
     exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size()));
     if (exponent.size() > 6)
         exponent = "999999";
+    // (push_back: GCC 12 at -O3 takes assigning "0" here for an overlapping copy, -Wrestrict.)
     if (exponent.empty())
-        exponent = "0";
+        exponent.push_back('0');
     const std::string spelled =
         m[1].str() + mantissa + "e" + (negativeExponent ? "-" : "") + exponent;
     const double v = std::strtod(spelled.c_str(), nullptr);
