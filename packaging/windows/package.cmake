@@ -41,6 +41,22 @@ rachuski_windows_text(licencje/Qt-third-party.txt "${rachuski_windows_texts}/qt-
     COMMAND ${Python3_EXECUTABLE} "${rachuski_windows_dir}/qt_notices.py"
             "${RACHUSKI_WINDOWS_QT_SOURCE}" "${rachuski_windows_texts}/qt-notices.txt"
     DEPENDS "${rachuski_windows_dir}/qt_notices.py")
+# The MinGW-w64 runtime and winpthreads, which the compiler links statically into every
+# program: their notices, from the Debian copyright file of the package that ships them.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread.a
+                OUTPUT_VARIABLE rachuski_winpthread OUTPUT_STRIP_TRAILING_WHITESPACE)
+file(REAL_PATH "${rachuski_winpthread}" rachuski_winpthread)
+execute_process(COMMAND dpkg-query -S "${rachuski_winpthread}"
+                OUTPUT_VARIABLE rachuski_mingw_package OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REGEX REPLACE ":.*" "" rachuski_mingw_package "${rachuski_mingw_package}")
+set(rachuski_mingw_copyright "/usr/share/doc/${rachuski_mingw_package}/copyright")
+if(NOT rachuski_mingw_package OR NOT EXISTS "${rachuski_mingw_copyright}")
+    message(FATAL_ERROR "No Debian copyright file for ${rachuski_winpthread}")
+endif()
+rachuski_windows_text(licencje/MinGW-w64.txt "${rachuski_windows_texts}/mingw-notices.txt"
+    COMMAND ${Python3_EXECUTABLE} "${rachuski_windows_dir}/mingw_notices.py"
+            "${rachuski_mingw_copyright}" "${rachuski_windows_texts}/mingw-notices.txt"
+    DEPENDS "${rachuski_windows_dir}/mingw_notices.py" "${rachuski_mingw_copyright}")
 add_custom_target(rachuski_windows_texts ALL DEPENDS ${rachuski_windows_text_outputs})
 
 # The exe itself is installed by app/install.cmake (component "program").

@@ -1,18 +1,22 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Holds the third-party notices shipped with rachuski.exe against what the linker put into
-it (its map, -Wl,-Map): a notice is for code that is in the exe, and code in the exe that
-Qt's qt_attribution.json files name has its notice.
+"""Holds the third-party notices shipped with the Windows programs against what the linker put
+into them (their maps, -Wl,-Map): a notice is for code that is in a program, and code in a
+program that needs a notice has it.
 
-The code of an attribution entry is the files its "Files" or "Path" names, else its folder.
-It is in the exe when an object compiled from one of those files is in the map, or when a
-source of an object in the map includes one of them, directly or through other files (much
-of it is headers and .c files that Qt includes), outside blocks only other systems compile
-(#ifdef Q_OS_LINUX and the like) or only with a feature this Qt has off (QT_CONFIG(opengl),
-#ifndef QT_NO_OPENGL, read from the Qt's configuration headers). An entry that names neither code nor headers (a data
-file) is not judged.
+Qt: the code of an attribution entry of Qt's qt_attribution.json files is the files its "Files"
+or "Path" names, else its folder. It is in rachuski.exe when an object compiled from one of
+those files is in the map, or when a source of an object in the map includes one of them,
+directly or through other files (much of it is headers and .c files that Qt includes), outside
+blocks only other systems compile (#ifdef Q_OS_LINUX and the like) or only with a feature this
+Qt has off (QT_CONFIG(opengl), #ifndef QT_NO_OPENGL, read from the Qt's configuration headers).
+An entry that names neither code nor headers (a data file) is not judged.
 
-    check_notices.py LINK_MAP QT_SOURCE_DIR QT_PREFIX NOTICES_FILE
+The compiler's own libraries, linked statically into every program: each library in a map
+must be one whose licence is known here (RUNTIME), and the notice it needs shipped; a library
+not known fails, so that a new one is judged before it is shipped.
+
+    check_notices.py QT_SOURCE_DIR QT_PREFIX LICENCE_FOLDER LINK_MAP...
 """
 import json
 import pathlib
@@ -23,13 +27,54 @@ COMPILED = {".c", ".cc", ".cpp", ".cxx", ".mm"}
 INCLUDED = COMPILED | {".h", ".hh", ".hpp", ".inc", ".macros"}
 
 
-def linked_objects(link_map):
+def linked_objects(maps):
     """The source file names of the objects taken from Qt's libraries and plugins (CMake names
     an object after its source; the C runtime's are .o, the program's own libraries
     librachuski_*)."""
-    text = link_map.read_text(encoding="utf-8", errors="replace")
-    return {name for archive, name in re.findall(r"([^\s/()]+)\.a\(([^()]+?)\.obj\)", text)
+    return {name for text in maps
+            for archive, name in re.findall(r"([^\s/()]+)\.a\(([^()]+?)\.obj\)", text)
             if not archive.startswith("librachuski")}
+
+
+# The compiler's libraries and the notice each needs (None: none).
+GCC = None  # GCC's runtime: the GCC Runtime Library Exception lets a program link it freely
+RUNTIME = {
+    "libgcc.a": GCC, "libgcc_eh.a": GCC, "libstdc++.a": GCC, "crtbegin.o": GCC, "crtend.o": GCC,
+    "crt2.o": "MinGW-w64 runtime", "crt2u.o": "MinGW-w64 runtime",
+    "libmingw32.a": "MinGW-w64 runtime", "libmingwex.a": "MinGW-w64 runtime",
+    "libmsvcrt.a": "MinGW-w64 runtime", "libuuid.a": "MinGW-w64 runtime",
+    "libdxguid.a": "MinGW-w64 runtime",
+    "libpthread.a": "winpthreads", "libwinpthread.a": "winpthreads",
+}
+# What dlltool makes of a system DLL's exports: a stub a function, and a head and a tail.
+IMPORT_STUB = re.compile(r"^\S+(s\d+|h|t)\.o$")
+
+
+def runtime_failures(maps, shipped):
+    """What is wrong with the notices of the compiler's libraries in these maps (their text)."""
+    needed, unknown = set(), set()
+    for text in maps:
+        for path, member in re.findall(r"(/usr/[^\s()]+\.a)\(([^()]+)\)", text):
+            name = path.rsplit("/", 1)[1]
+            if name in RUNTIME:
+                needed.add(RUNTIME[name])
+            elif not IMPORT_STUB.match(member):
+                unknown.add(name)
+        for path in re.findall(r"(?m)^LOAD (/usr/\S+\.o)$", text):
+            name = path.rsplit("/", 1)[1]
+            if name in RUNTIME:
+                needed.add(RUNTIME[name])
+            else:
+                unknown.add(name)
+    needed.discard(None)
+    failures = ["%s is linked, and no licence is known for it here (RUNTIME)" % name
+                for name in sorted(unknown)]
+    failures += ["no notice for %s, whose code is linked" % title
+                 for title in sorted(needed - shipped)]
+    known = {title for title in RUNTIME.values() if title}
+    failures += ["a notice for %s, whose code is not linked" % title
+                 for title in sorted((shipped & known) - needed)]
+    return failures
 
 
 # Conditions under which only other systems compile a block.
@@ -97,9 +142,13 @@ def includes(path):
     return names
 
 
-def notice_names(notices):
-    text = notices.read_text(encoding="utf-8-sig").replace("\r", "")
-    return set(re.findall(r"^={78}\n(.+)$", text, re.M))
+def notice_names(folder):
+    """The titles of the notices in the licence texts of a folder."""
+    names = set()
+    for path in pathlib.Path(folder).glob("*.txt"):
+        text = path.read_text(encoding="utf-8-sig").replace("\r", "")
+        names.update(re.findall(r"^={78}\n(.+)$", text, re.M))
+    return names
 
 
 def entries(source):
@@ -121,14 +170,11 @@ def code_files(folder, entry):
     return [p for p in files if p.is_file() and p.suffix in INCLUDED]
 
 
-def main(link_map, source, prefix, notices):
-    source = pathlib.Path(source)
-    read_configuration(pathlib.Path(prefix))
-    objects = linked_objects(pathlib.Path(link_map))
-    shipped = notice_names(pathlib.Path(notices))
+def qt_failures(maps, source, prefix, shipped):
+    read_configuration(prefix)
+    objects = linked_objects(maps)
     if not objects:
-        print("FAIL: no Qt objects in the link map %s" % link_map)
-        return 1
+        return ["no Qt objects in the link maps"], 0, 0
 
     # What the sources of the linked objects include, by file name, and what that includes.
     by_name = {}
@@ -159,15 +205,24 @@ def main(link_map, source, prefix, notices):
         if inside and title not in shipped:
             failures.append("no notice for %s (%s), whose code is in rachuski.exe"
                             % (entry.get("Id"), folder.relative_to(source)))
+    return failures, len(objects), judged
+
+
+def main(source, prefix, licences, *link_maps):
+    maps = [pathlib.Path(m).read_text(encoding="utf-8", errors="replace") for m in link_maps]
+    shipped = notice_names(licences)
+    failures, objects, judged = qt_failures(maps, pathlib.Path(source), pathlib.Path(prefix),
+                                            shipped)
+    failures += runtime_failures(maps, shipped)
     for failure in failures:
         print("FAIL:", failure)
     if not failures:
-        print("notices: %d shipped, each for code in rachuski.exe (%d Qt objects, %d entries judged)"
-              % (len(shipped), len(objects), judged))
+        print("notices: %d shipped, each for code in the programs (%d Qt objects, %d entries "
+              "judged; the compiler's libraries)" % (len(shipped), objects, judged))
     return 1 if failures else 0
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
+    if len(sys.argv) < 5:
         sys.exit(__doc__)
     sys.exit(main(*sys.argv[1:]))
