@@ -199,78 +199,41 @@ windows_ensure_qt() {
     echo "Qt for Windows: built in $(cat "$prefix/build-seconds") ($(du -sh "$prefix" | cut -f1))"
 }
 
-# Where the program for Windows is built, and where what we hand out lands.
+# Where the program for Windows is built, and where what we hand out lands (CPack's
+# CPACK_PACKAGE_DIRECTORY).
 windows_build_dir="$root/build-windows"
 windows_dist_dir="$windows_build_dir/dist"
 
-# The version of the program, as CMake has it; valid once windows_build has configured.
-windows_version() {
-    sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$windows_build_dir/CPackConfig.cmake"
-}
-
-# Configures and builds the program and its tests for Windows against the cached Qt (the
-# windows preset, which reads the three variables below); extra arguments are build targets.
-# Tests run under Wine through scripts/lib/wine-run.
-windows_build() {
+# Makes the windows presets usable: the static Qt built or found, and the three variables the
+# windows configure preset reads exported. Sets windows_fresh to --fresh when the build folder
+# was configured against another Qt (other options or patches are another toolchain), which
+# the next configure must then start from scratch.
+windows_environment() {
     windows_ensure_qt
     export RACHUSKI_WINDOWS_QT RACHUSKI_HOST_QT_CMAKE_DIR RACHUSKI_WINDOWS_QT_SOURCE
     RACHUSKI_WINDOWS_QT=$(windows_qt_prefix)
     RACHUSKI_WINDOWS_QT_SOURCE=$(windows_qt_source)
     RACHUSKI_HOST_QT_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
-    # Another Qt (other options or patches) is another toolchain: configure from scratch.
-    local fresh=()
+    windows_fresh=
     if [ -f "$windows_build_dir/CMakeCache.txt" ] &&
         ! grep -qx "CMAKE_TOOLCHAIN_FILE:[A-Z]*=$RACHUSKI_WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
             "$windows_build_dir/CMakeCache.txt"; then
-        fresh=(--fresh)
+        windows_fresh=--fresh
     fi
-    build_preset windows "$@" -- "${fresh[@]}"
 }
 
-# Wine, and a throw-away prefix for it in $WINEPREFIX (made when missing). Debian's Wine here
-# is 64-bit only, which is all our programs need.
+# Configures and builds the given targets of the Windows build (the windows preset).
+windows_build() {
+    windows_environment
+    build_preset windows "$@" -- $windows_fresh
+}
+
+# Wine, and a throw-away prefix for it in $WINEPREFIX (tests/windows/wine_prefix.sh).
 windows_wine=/usr/lib/wine/wine64
 windows_wineserver=/usr/lib/wine/wineserver64
 windows_wine_packages=(wine64 fonts-wine)
 windows_wine_prefix() {
     ensure_packages "${windows_wine_packages[@]}"
-    export WINEPREFIX="${1:?prefix folder}"
-    export WINEDEBUG=-all
-    # No Mono or Gecko installer prompts while the prefix is made, and no menu entries, icons
-    # or file types of the prefix's programs in the Linux home folder (winemenubuilder).
-    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
-        "$windows_wine" wineboot --init >"$WINEPREFIX.wineboot.log" 2>&1 ||
-            { cat "$WINEPREFIX.wineboot.log" >&2; return 1; }
-        "$windows_wineserver" -w
-    fi
-}
-
-# Writes the source archive of what is built (rachuski-VERSION/ inside) and sets
-# windows_source_commit. In a clone: the commit, or with uncommitted changes to tracked files
-# a commit of the working tree made for the purpose (git stash create). In an unpacked
-# source archive, which has no git: its own files again, and the commit that git archive
-# wrote into scripts/lib/source-commit (export-subst in .gitattributes).
-windows_source_archive() {
-    local out=$1 version
-    version=$(windows_version)
-    if [ "$(git -C "$root" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$root" && pwd -P)" ]; then
-        windows_source_commit=$(git -C "$root" stash create 2>/dev/null || true)
-        windows_source_commit=${windows_source_commit:-$(git -C "$root" rev-parse HEAD)}
-        git -C "$root" archive --format=tar.gz --prefix="rachuski-$version/" \
-            -o "$out" "$windows_source_commit"
-        return
-    fi
-    windows_source_commit=$(grep -v "^#" "$root/scripts/lib/source-commit")
-    case "$windows_source_commit" in
-    *'$Format'* | '')
-        echo "error: $root is neither a git clone nor an unpacked source archive" >&2
-        return 1
-        ;;
-    esac
-    # Everything but what the scripts build (build*/ and the screenshot of scripts/run).
-    (cd "$root" && find . \( -path './build*' -o -path ./rachuski-menu.png \) -prune -o -print |
-        LC_ALL=C sort |
-        tar --create --gzip --file "$out" --no-recursion --owner=0 --group=0 --numeric-owner \
-            --transform "s,^\.,rachuski-$version,S" --files-from -)
+    bash "$root/tests/windows/wine_prefix.sh" make "$1" >/dev/null
+    export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 }

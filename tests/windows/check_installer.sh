@@ -22,13 +22,17 @@
 #     it ends without a word of success, the pages speak of "programu rachuśki" where Polish
 #     needs it and of rachuśki in the plural, and a /D= without a full path is refused with
 #     a message.
-# Needs an X display (DISPLAY).
-#   check_installer.sh SETUP.EXE VERSION     (WINEPREFIX: a fresh prefix)
+# Waits for conditions, never a fixed time. Needs an X display (DISPLAY); its helpers are
+# Windows programs (run_command.exe runs a command line as typed, window_texts.exe reads and
+# clicks dialogs).
+#   check_installer.sh SETUP.EXE VERSION RUN_COMMAND.EXE WINDOW_TEXTS.EXE
+#                                           (WINEPREFIX: a fresh prefix)
 set -euo pipefail
 setup=$(realpath "$1")
 version=$2
+run_command=$(realpath "$3")
+window_texts=$(realpath "$4")
 : "${WINEPREFIX:?a fresh Wine prefix}" "${DISPLAY:?an X display}"
-here=$(cd "$(dirname "$0")" && pwd)
 # No menu entries on the Linux desktop for the shortcut (Wine's winemenubuilder would make
 # them in the home folder and note them in HKLM\Software).
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
@@ -50,11 +54,8 @@ fail() {
     status=1
 }
 
-for helper in run_command window_texts; do
-    x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -static -municode -o "$work/$helper.exe" "$here/$helper.cpp"
-done
 # A command line as Windows runs it (wine would quote "/D=C:\Moje programy\…").
-run() { "$wine" "$work/run_command.exe" "$1"; }
+run() { "$wine" "$run_command" "$1"; }
 setup_win="$("$wine" winepath -w "$setup" 2>/dev/null | tr -d '\r')"
 unix_path() { "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 
@@ -141,6 +142,7 @@ echo "$added"
 expected="./Program Files/rachuski
 ./Program Files/rachuski/CZYTAJ.txt
 ./Program Files/rachuski/licencje
+./Program Files/rachuski/licencje/MinGW-w64.txt
 ./Program Files/rachuski/licencje/Qt-LGPL-3.0-only.txt
 ./Program Files/rachuski/licencje/Qt-third-party.txt
 ./Program Files/rachuski/licencje/rachuski-GPL-3.0-or-later.txt
@@ -184,12 +186,12 @@ start_program && echo "main menu shown"
 echo "--- silent install and uninstall while the program runs"
 state >state-running.txt
 start=$(date +%s)
-if timeout 300 "$wine" "$work/run_command.exe" "\"$setup_win\" /S"; then
+if timeout 300 "$wine" "$run_command" "\"$setup_win\" /S"; then
     fail "the installer reported success over the running program"
 fi
 echo "setup /S gave up after $(($(date +%s) - start)) s"
 start=$(date +%s)
-if timeout 300 "$wine" "$work/run_command.exe" "$plain"; then
+if timeout 300 "$wine" "$run_command" "$plain"; then
     fail "$plain reported success while the program runs"
 fi
 echo "$plain gave up after $(($(date +%s) - start)) s"
@@ -199,9 +201,17 @@ same state-running.txt state-after.txt "something changed while the program ran"
 
 echo "--- silent install, the program closed while the installer waits"
 rm -f "$installed/licencje/Qt-third-party.txt"
-run "\"$setup_win\" /S" &
+# Wine's file trace shows when the installer has found the program running (its check could
+# not open the exe for writing): from then on it waits.
+WINEDEBUG=+file run "\"$setup_win\" /S" 2>"$work/setup-trace.txt" &
 setup_pid=$!
-sleep 3
+in_use='Unable to create file L"C:\\Program Files\\rachuski\\rachuski.exe" (status c0000043)'
+for _ in $(seq 1 240); do
+    grep -qF "$in_use" "$work/setup-trace.txt" && break
+    kill -0 "$setup_pid" 2>/dev/null || break
+    sleep 0.25
+done
+grep -qF "$in_use" "$work/setup-trace.txt" || fail "the installer did not find the program running"
 stop_program
 wait "$setup_pid" || fail "the installer ended with status $? once the program was closed"
 [ -f "$installed/licencje/Qt-third-party.txt" ] || fail "the install after waiting did not put the files back"
@@ -228,9 +238,9 @@ run "\"$setup_win\" /S" || fail "the installer ended with status $?"
 run "$plain _?=$default_dir" || fail "the uninstaller with _?= ended with status $?"
 [ ! -e "$installed/rachuski.exe" ] || fail "rachuski.exe is still there when the uninstaller with _?= returned"
 run "\"$setup_win\" /S" || fail "the installer ended with status $?"
-# What the uninstaller leaves to do once it has ended is done within a few seconds; none of
-# it may touch the new install.
-sleep 6
+# What the uninstaller leaves to do once it has ended (its hidden cmd.exe) may not touch the
+# new install: done once nothing runs in the prefix any more.
+"$wineserver" -w
 [ -f "$installed/uninstall.exe" ] || fail "the install right after an uninstall lost its uninstall.exe"
 
 echo "--- reinstall into another folder"
@@ -300,7 +310,7 @@ localedef -i pl_PL -f UTF-8 "$work/locale/pl_PL.UTF-8" >/dev/null 2>&1 || true
 run "\"$setup_win\" /S" || fail "the installer ended with status $?"
 start_program
 state >state-running.txt
-texts() { "$wine" "$work/window_texts.exe" 2>/dev/null | tr -d '\r'; }
+texts() { "$wine" "$window_texts" 2>/dev/null | tr -d '\r'; }
 # Waits up to 60 s until the windows show the text; prints them.
 shows() {
     local i out
@@ -312,7 +322,7 @@ shows() {
     printf '%s\n' "$out"
     return 1
 }
-click() { "$wine" "$work/window_texts.exe" --click "$1" || fail "no button „$1” to click"; }
+click() { "$wine" "$window_texts" --click "$1" || fail "no button „$1” to click"; }
 # Waits up to 60 s for the installer started in the background (process $1) to end, which
 # it must with a status other than 0.
 ends_failing() {
@@ -387,7 +397,7 @@ shortcut_has 'Ćwiczenia rachunków w pamięci' || fail "the Polish install's sh
 
 echo "--- in Polish: a /D= that is no full path"
 state >state-before.txt
-"$wine" "$work/run_command.exe" "\"$setup_win\" /D=rachuski" &
+"$wine" "$run_command" "\"$setup_win\" /D=rachuski" &
 setup_pid=$!
 if box=$(shows 'Po /D='); then
     grep -F 'Po /D=' <<<"$box"

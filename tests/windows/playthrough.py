@@ -12,12 +12,16 @@
   names nothing that exists;
 - "zakończ" ends the program.
 
+It waits for what the program shows (a window, a text, a picture that has stopped changing),
+never a fixed time. OUTPUT_FOLDER is emptied first.
+
     playthrough.py RACHUSKI_EXE MARKER_EXE OUTPUT_FOLDER
     playthrough.py --dpi DPI RACHUSKI_EXE OUTPUT_FOLDER   (the main menu at 144 or 192 dpi)
-Needs DISPLAY, WINEPREFIX (a prefix made for this run) and scripts/lib/wine-run beside.
+Needs DISPLAY and WINEPREFIX (a prefix made for this run); ends the prefix's Wine server.
 """
 import os
 import pathlib
+import shutil
 import subprocess
 import sys
 import time
@@ -26,6 +30,9 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import xshot  # noqa: E402
 
 WINE = "/usr/lib/wine/wine64"
+WINESERVER = "/usr/lib/wine/wineserver64"
+# How long the program may take to show what an action brings.
+DEADLINE = 20.0
 TWIPS = 15
 START_CAPTION = "rachuśki na liczbach naturalnych"
 START_CLIENT = (7515 // TWIPS, 5835 // TWIPS)
@@ -89,8 +96,33 @@ def geometry(window):
     return int(out["X"]), int(out["Y"]), int(out["WIDTH"]), int(out["HEIGHT"])
 
 
-def settle():
-    time.sleep(0.6)
+def stable(window, shows=lambda image: True, region=lambda image: image, timeout=DEADLINE):
+    """The window's picture once it shows what `shows` asks of it and its region has stopped
+    changing (two pictures in a row alike); after the timeout, the last picture, which the
+    caller's check then judges."""
+    end = time.monotonic() + timeout
+    last = None
+    while True:
+        image = xshot.grab(window)
+        if shows(image):
+            if last is not None and rows(region(image)) == rows(region(last)):
+                return image
+            last = image
+        else:
+            last = None
+        if time.monotonic() >= end:
+            return image
+        time.sleep(0.1)
+
+
+def rows(part):
+    """The pixels of a picture, or of each picture in a tuple of them."""
+    return tuple(rows(p) for p in part) if isinstance(part, tuple) else part.rows
+
+
+def painted(image):
+    """Whether a window has been drawn: more than one colour in it."""
+    return len({px for row in image.rows[::7] for px in row[::7]}) > 1
 
 
 def client_origin(window, client_size):
@@ -105,7 +137,6 @@ def click(window, client_size, twips_rect):
     x, y, w, h = (v // TWIPS for v in twips_rect)
     xdotool("mousemove", "--window", window, x0 + x + w // 2, y0 + y + h // 2)
     xdotool("click", 1)
-    settle()
 
 
 def menu_entries(window):
@@ -140,31 +171,28 @@ def click_menu_entry(window, index, timeout=20.0):
     a, b = runs[index]
     xdotool("mousemove", "--window", window, (a + b) // 2, bar // 2)
     xdotool("click", 1)
-    settle()
 
 
 def keys(*names):
-    for name in names:
-        xdotool("key", "--delay", 60, name)
-        time.sleep(0.15)
-    settle()
+    """Presses the keys in turn; the program takes them in that order, so that what the next
+    one acts on is there (a menu a key opens, the control Tab goes to)."""
+    xdotool("key", *names)
 
 
 def type_text(text):
-    xdotool("type", "--delay", 80, text)
-    settle()
+    xdotool("type", text)
 
 
-def shot(window, name, out):
-    image = xshot.grab(window)
+def shot(window, name, out, image=None):
+    """Saves the window's picture, once it has been drawn and stands still (or the one given)."""
+    image = image or stable(window, painted)
     image.save_png(str(out / ("%s.png" % name)))
     return image
 
 
 def focus(window):
-    """Gives a window the keyboard, as a click on its caption would."""
-    xdotool("windowfocus", window)
-    settle()
+    """Gives a window the keyboard, as a click on its caption would, and waits until it has it."""
+    xdotool("windowfocus", "--sync", window)
 
 
 # --- reading the numbers on the screen ---------------------------------------------------
@@ -254,8 +282,9 @@ def read_glyph(glyph, templates, limit=0.3):
 
 
 def read_number(image, templates):
+    """The number a control shows, its caret (a line one pixel wide) left out."""
     digits = []
-    for g in glyphs(image):
+    for g in (g for g in glyphs(image) if len(g[0]) > 1):
         read = read_glyph(g, templates)
         if read is None:
             raise RuntimeError("unreadable glyph:\n" + "\n".join(g))
@@ -282,6 +311,38 @@ def crop_control(image, client_size, twips_rect):
     return image.crop(x, top + y, w, h)
 
 
+def inked(image):
+    """Whether a control shows text: dark, or the red of the grade."""
+    return any(dark(px) or px[0] > 200 and px[1] < 80 for row in image.rows for px in row)
+
+
+def answer_box_shown(image):
+    """The answer box is white inside; hidden, the window's background shows there."""
+    box = crop_control(image, ADD_CLIENT, ADD_TEXT1)
+    white = sum(1 for row in box.rows for px in row if min(px) > 240)
+    return white > box.width * box.height // 2
+
+
+def answer_box(image):
+    return crop_control(image, ADD_CLIENT, ADD_TEXT1)
+
+
+def verdict(image):
+    return crop_control(image, ADD_CLIENT, ADD_LABEL3)
+
+
+def typed_digits(image):
+    """The digits in the answer box: its glyphs but the caret, a line one pixel wide."""
+    return [g for g in glyphs(answer_box(image)) if len(g[0]) > 1]
+
+
+def fresh_folder(path):
+    path = pathlib.Path(path)
+    shutil.rmtree(path, ignore_errors=True)
+    path.mkdir(parents=True)
+    return path
+
+
 # --- the play-through --------------------------------------------------------------------
 
 def reg(*args):
@@ -290,8 +351,7 @@ def reg(*args):
 
 def main(exe, marker, out):
     exe, marker = os.path.abspath(exe), os.path.abspath(marker)
-    out = pathlib.Path(out)
-    out.mkdir(parents=True, exist_ok=True)
+    out = fresh_folder(out)
     program = subprocess.Popen([WINE, exe], cwd=str(pathlib.Path(exe).parent))
 
     # The main menu, centred on the screen.
@@ -299,7 +359,7 @@ def main(exe, marker, out):
     if not check(start is not None, "the main menu opens with its caption"):
         program.kill()
         return
-    settle()
+    image = stable(start, painted)
     x, y, w, h = geometry(start)
     screen_w, screen_h = (int(v) for v in xdotool("getdisplaygeometry").split())
     print("main menu at %d,%d, %d x %d, screen %d x %d" % (x, y, w, h, screen_w, screen_h))
@@ -307,7 +367,7 @@ def main(exe, marker, out):
     # Centred as a frame: the caption bar above the client area shifts it a little down.
     check(abs(x + w / 2 - screen_w / 2) <= 8 and 0 <= (y + h / 2) - screen_h / 2 <= 40,
           "the main menu is centred on the screen")
-    shot(start, "start", out)
+    shot(start, "start", out, image)
 
     # Each tile opens its own drill screen; "powrót do menu" (first item of the first menu:
     # F10 opens the menu, Down takes the item) closes it.
@@ -332,10 +392,12 @@ def main(exe, marker, out):
             keys("Tab")                       # Command1 -> Text1
             type_text(group)
             keys("shift+Tab")                 # back to Command1: no caret in the picture
-            found = glyphs(crop_control(xshot.grab(add), ADD_CLIENT, ADD_TEXT1))
+            image = stable(add, lambda im: len(typed_digits(im)) == len(group), answer_box)
+            found = typed_digits(image)
             check(len(found) == len(group), "the answer box shows %s" % group)
             templates.update(zip(group, found))
         keys("Tab", "ctrl+a", "BackSpace", "shift+Tab")
+        stable(add, lambda im: not typed_digits(im), answer_box)
         with open(out / "digits.txt", "w") as f:
             for d in sorted(templates):
                 f.write("%s\n%s\n\n" % (d, "\n".join(templates[d])))
@@ -347,6 +409,7 @@ def main(exe, marker, out):
         box = find("rachuśki", timeout=10)
         if check(box is not None, "letters bring the message box \"rachuśki\""):
             shot(box, "msgbox-answer", out)
+            focus(box)
             keys("Return")
             check(gone("rachuśki"), "Enter closes the message box")
         focus(add)
@@ -357,15 +420,11 @@ def main(exe, marker, out):
         while correct < 10 and answered < 20:
             if answered > 0:
                 keys("Return")                # zadaj przykład
-            # The new problem is on the screen once the answer box has been emptied.
-            end = time.monotonic() + 5
-            image = xshot.grab(add)
-            while (glyphs(crop_control(image, ADD_CLIENT, ADD_TEXT1))
-                   and time.monotonic() < end):
-                time.sleep(0.2)
-                image = xshot.grab(add)
+            # The new problem is on the screen once the answer box is empty and no verdict
+            # is written.
+            image = stable(add, lambda im: not typed_digits(im) and not inked(verdict(im)))
             if answered == 0:
-                shot(add, "dodawanie-2-problem", out)
+                shot(add, "dodawanie-2-problem", out, image)
             try:
                 a = read_number(crop_control(image, ADD_CLIENT, ADD_LABEL1), templates)
                 b = read_number(crop_control(image, ADD_CLIENT, ADD_LABEL2), templates)
@@ -373,10 +432,14 @@ def main(exe, marker, out):
                 check(False, "the numbers of problem %d can be read (%s)" % (answered + 1, e))
                 break
             type_text(str(a + b))
-            typed = read_number(crop_control(xshot.grab(add), ADD_CLIENT, ADD_TEXT1), templates)
+            typed = read_number(answer_box(stable(
+                add, lambda im: len(typed_digits(im)) == len(str(a + b)), answer_box)), templates)
             keys("Return")                    # sprawdź
             answered += 1
-            now = hearts(xshot.grab(add))
+            # The verdict written (the grade after the tenth, with the answer box hidden).
+            after = stable(add, lambda im: inked(verdict(im)),
+                           lambda im: (verdict(im), answer_box(im)))
+            now = hearts(after) if answer_box_shown(after) else 10
             print("problem %d: %d + %d, typed %d, %s" % (
                 answered, a, b, typed, "right" if now > correct else "counted wrong"))
             if now == correct:
@@ -385,10 +448,7 @@ def main(exe, marker, out):
         check(correct == 10 and answered == 10,
               "ten problems answered right with the keyboard alone (%d of %d)" % (correct, answered))
         finale = shot(add, "dodawanie-5-finale", out)
-        grade = crop_control(finale, ADD_CLIENT, ADD_LABEL3)
-        check(any(dark(grade.pixel(x, y)) or grade.pixel(x, y)[0] > 200 and grade.pixel(x, y)[1] < 80
-                  for y in range(grade.height) for x in range(grade.width)),
-              "the grade is written after the tenth correct answer")
+        check(inked(verdict(finale)), "the grade is written after the tenth correct answer")
         focus(add)
         keys("F10", "Down", "Return")
         check(gone("dodawanie"), "\"powrót do menu\" closes the finished game")
@@ -449,16 +509,16 @@ def scaled(exe, out, dpi):
     """At another display scaling (Windows' LogPixels, 96 = 100 %): the main menu's client
     area is larger by the same factor, and its pictures are drawn from their 2x renderings."""
     exe = os.path.abspath(exe)
-    out = pathlib.Path(out)
+    out = fresh_folder(out)
     reg("add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi))
     program = subprocess.Popen([WINE, exe], cwd=str(pathlib.Path(exe).parent))
     start = find(START_CAPTION, timeout=60)
     if check(start is not None, "the main menu opens at %d dpi" % dpi):
-        settle()
+        image = stable(start, painted)
         _, _, w, h = geometry(start)
         want = START_CLIENT[0] * dpi // 96
         check(abs(w - want) <= 1, "the main menu is %d pixels wide at %d dpi (%d)" % (want, dpi, w))
-        shot(start, "start-%ddpi" % dpi, out)
+        shot(start, "start-%ddpi" % dpi, out, image)
         focus(start)
         keys("F10", "Down", "Down", "Return")
     try:
@@ -471,11 +531,16 @@ def scaled(exe, out, dpi):
 
 if __name__ == "__main__":
     if len(sys.argv) == 5 and sys.argv[1] == "--dpi":
-        scaled(sys.argv[3], sys.argv[4], int(sys.argv[2]))
+        run = lambda: scaled(sys.argv[3], sys.argv[4], int(sys.argv[2]))
     elif len(sys.argv) == 4:
-        main(*sys.argv[1:])
+        run = lambda: main(*sys.argv[1:])
     else:
         sys.exit(__doc__)
+    try:
+        run()
+    finally:
+        # The prefix's programs and its server end with the run (a scaling set for it too).
+        subprocess.run([WINESERVER, "-k"], capture_output=True)
     print("play-through: %s" % ("all checks passed" if not failures else
                                 "%d FAILED: %s" % (len(failures), "; ".join(failures))))
     sys.exit(1 if failures else 0)
