@@ -9,7 +9,7 @@ set(CPACK_SOURCE_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-src
 # Paths CPack matches are absolute: anchored at the source folder, the build folders inside it
 # are left out as a whole (and nothing of a build folder outside it). As in .gitignore.
 string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" rachuski_source_re "${PROJECT_SOURCE_DIR}")
-set(CPACK_SOURCE_IGNORE_FILES
+set(rachuski_source_ignored
     "^${rachuski_source_re}/\\.git(/|$)"
     "^${rachuski_source_re}/build[^/]*/"
     "^${rachuski_source_re}/out/"
@@ -17,6 +17,8 @@ set(CPACK_SOURCE_IGNORE_FILES
     "^${rachuski_source_re}/rachuski-menu\\.png$"
     "\\.user$"
     "/__pycache__/")
+# CPack writes the value into CPackSourceConfig.cmake as it is: its backslashes doubled there.
+string(REPLACE "\\" "\\\\" CPACK_SOURCE_IGNORE_FILES "${rachuski_source_ignored}")
 # What CPack packs is settled just before it packs (packaging/source-commit.cmake): in a
 # clone, only what git tracks, and the commit written into scripts/lib/source-commit.
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/source-commit.cmake")
