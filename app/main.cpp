@@ -2,7 +2,9 @@
 // Start-up: the program shows its main menu screen and from then on only reacts to events.
 #include "app/appinfo.h"
 #include "app/program.h"
+#include "forms/accessibleroles.h"
 #include "forms/bridgeguard.h"
+#include "forms/menubarkeys.h"
 #include "forms/screens.h"
 
 #include <QApplication>
@@ -19,7 +21,9 @@ int main(int argc, char* argv[])
     QApplication app(qtArgc, qtArgv);
     appinfo::install();
     // What an assistive tool sends over the accessibility bus is checked before Qt acts on it.
-    bridgeguard::install();
+    bridgeguard::install(app);
+    accessibleroles::install();
+    menubarkeys::install(app);
     // The screens decide when the program ends: help and About count as windows too.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -150,7 +150,7 @@ void DrillScreen::buildControls()
                         tr("Koniec gry, kliknięcie zamyka program"));
 
     Text1 = makeTextBox(QStringLiteral("Text1"), t.text1.place, t.text1.font, t.text1.alignment,
-                        kAnswerLength, client());
+                        kAnswerLength, *this, client());
     Text1->setAccessibleName(QStringLiteral("Wynik"));
     // The answer box describes the moment: how to get a problem, the open problem, the verdict
     // on the answer (see tell).

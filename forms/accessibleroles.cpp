@@ -71,11 +71,7 @@ QAccessibleInterface* roleFactory(const QString&, QObject* object)
 
 void install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(roleFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    QAccessible::installFactory(roleFactory);
 }
 
 }  // namespace accessibleroles

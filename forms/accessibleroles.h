@@ -7,6 +7,7 @@
 #pragma once
 
 namespace accessibleroles {
-// Safe to call any number of times.
+// Lets Qt ask for these roles from now on; once from main(), before the first window. Qt
+// keeps one copy however often it is called.
 void install();
 }  // namespace accessibleroles

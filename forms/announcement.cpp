@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/announcement.h"
 
-#include "forms/accessibleroles.h"
-
 #include <QAccessible>
 #include <QLabel>
 
 Notice::Notice(const QString& text, QWidget* parent) : QWidget(parent)
 {
-    accessibleroles::install();
     setObjectName(QStringLiteral("notice"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -553,32 +553,39 @@ void standInFront()
 }
 
 // The bridge registers itself right after it reports accessibility on, in the same step.
-class Observer final : public QAccessible::ActivationObserver
+// Owned by the application, so that it goes before Qt's accessibility does.
+class Observer final : public QObject, public QAccessible::ActivationObserver
 {
 public:
+    static constexpr const char* kName = "accessibilityBridgeGuard";
+
+    explicit Observer(QCoreApplication* application) : QObject(application)
+    {
+        setObjectName(QLatin1String(kName));
+        QAccessible::installActivationObserver(this);
+        QTimer::singleShot(0, this, &standInFront);
+    }
+    ~Observer() override { QAccessible::removeActivationObserver(this); }
+
     void accessibilityActiveChanged(bool active) override
     {
         if (active)
-            QTimer::singleShot(0, qApp, &standInFront);
+            QTimer::singleShot(0, this, &standInFront);
     }
 };
 
 }  // namespace
 
-void install()
+void install(QCoreApplication& application)
 {
-    static const bool installed = [] {
-        static Observer observer;
-        QAccessible::installActivationObserver(&observer);
-        QTimer::singleShot(0, qApp, &standInFront);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    if (!application.findChild<QObject*>(QLatin1String(Observer::kName),
+                                         Qt::FindDirectChildrenOnly))
+        new Observer(&application);
 }
 
 #else
 
-void install() {}
+void install(QCoreApplication&) {}
 
 #endif
 

@@ -19,11 +19,14 @@
 
 #include <utility>
 
+class QCoreApplication;
+
 namespace bridgeguard {
 
 // Puts the guard in front of the bridge now and whenever accessibility comes on; nothing
-// where there is no such bridge. Called once from main().
-void install();
+// where there is no such bridge. Once from main(), and again does nothing; the application
+// owns what watches for the bridge.
+void install(QCoreApplication& application);
 
 // What the guard knows of the object a call is sent to.
 struct Target

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/controls.h"
 
-#include "forms/form.h"
+#include "forms/actiongate.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -17,8 +17,9 @@ namespace {
 class TextBoxGuard final : public QValidator
 {
 public:
-    TextBoxGuard(QLineEdit* box, int characters)
-        : QValidator(box), m_box(box), m_characters(characters), m_kept(box->text())
+    TextBoxGuard(QLineEdit* box, int characters, const ActionGate& gate)
+        : QValidator(box), m_box(box), m_characters(characters), m_gate(gate),
+          m_kept(box->text())
     {
         connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { m_kept = text; });
     }
@@ -26,8 +27,7 @@ public:
     State validate(QString& input, int& pos) const override
     {
         if (input != m_kept) {
-            const auto* form = qobject_cast<const Form*>(m_box->window());
-            if (form && !form->mayAct(m_box)) {
+            if (!m_gate.mayAct(m_box)) {
                 input = m_kept;
             } else {
                 const qsizetype end = fit(input);
@@ -94,6 +94,7 @@ private:
 
     QLineEdit* m_box;
     int m_characters;
+    const ActionGate& m_gate;
     QString m_kept;  // the text as it was last accepted
 };
 
@@ -163,7 +164,7 @@ QPushButton* makeButton(const QString& name, const QString& caption, const desig
 
 QLineEdit* makeTextBox(const QString& name, const design::TwipsRect& place,
                        const design::FontSpec& font, Qt::Alignment alignment, int characters,
-                       QWidget* parent)
+                       const ActionGate& gate, QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
@@ -172,7 +173,7 @@ QLineEdit* makeTextBox(const QString& name, const design::TwipsRect& place,
     box->setAlignment(alignment | Qt::AlignVCenter);
     // Qt's own maximum length counts UTF-16 units and would cut a character in two; the guard
     // counts what a reader sees instead.
-    box->setValidator(new TextBoxGuard(box, characters));
+    box->setValidator(new TextBoxGuard(box, characters, gate));
     new SelectAfterFocus(box);
     box->setFrame(true);
     // No context menu: Qt's lists its actions (undo, select all) in English, and they have no

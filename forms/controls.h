@@ -5,6 +5,8 @@
 
 #include "forms/design.h"
 
+class ActionGate;
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <optional>
@@ -21,12 +23,12 @@ QPushButton* makeButton(const QString& name, const QString& caption, const desig
 // A single-line text box with the system's colours and a sunken frame. Like a box with a
 // maximum length, it holds no more than `characters` characters as a reader counts them
 // (visibleCharacters): a full box refuses more wherever the cursor stands, and of a paste it
-// takes what fits, never part of a character. It keeps its text while its window's mayAct
-// refuses it -- hidden, disabled or behind a message box -- whether keys, a paste or
-// assistive technology set it. It selects its text when Tab brings the focus, as QLineEdit does,
+// takes what fits, never part of a character. It keeps its text while `gate` refuses it --
+// hidden, disabled or behind a message box -- whether keys, a paste or assistive technology
+// set it. It selects its text when Tab brings the focus, as QLineEdit does,
 // but only after a screen reader has been told of the focus.
 QLineEdit* makeTextBox(const QString& name, const design::TwipsRect& place,
                        const design::FontSpec& font, Qt::Alignment alignment, int characters,
-                       QWidget* parent);
+                       const ActionGate& gate, QWidget* parent);
 // How many characters a box of makeTextBox takes.
 int characterLimit(const QLineEdit* box);

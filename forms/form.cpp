@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/form.h"
 
-#include "forms/accessibleroles.h"
-#include "forms/menubarkeys.h"
 #include "forms/picturebox.h"
 
 #include <QAction>
@@ -43,7 +41,6 @@ void ClientArea::paintEvent(QPaintEvent* event)
 
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window)
 {
-    accessibleroles::install();
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
@@ -60,7 +57,6 @@ QMenuBar* Form::menuBar()
         m_menuBar = new QMenuBar(this);
         // Our windows draw their own menu bar so the client area stays where it is designed.
         m_menuBar->setNativeMenuBar(false);
-        menubarkeys::install(m_menuBar);
         static_cast<QVBoxLayout*>(layout())->setMenuBar(m_menuBar);
         fitWindowToClient();
     }

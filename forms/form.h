@@ -4,6 +4,7 @@
 // button that work in any window, and keyboard focus that follows a designed tab order.
 #pragma once
 
+#include "forms/actiongate.h"
 #include "forms/design.h"
 
 #include <QImage>
@@ -37,7 +38,7 @@ private:
     QImage m_background;
 };
 
-class Form : public QWidget
+class Form : public QWidget, public ActionGate
 {
     Q_OBJECT
 public:
@@ -100,7 +101,7 @@ public:
     // alike reach event procedures only through this: the window is open (shown, enabled,
     // not closing), the control is shown within it and enabled, and no modal box is open
     // unless the control lies in it. nullptr asks for the window itself.
-    bool mayAct(const QWidget* control = nullptr) const;
+    bool mayAct(const QWidget* control = nullptr) const override;
     // The same for a menu item: enabled and shown, in a window that may act.
     bool mayAct(const QAction* item) const;
     // The window has accepted a close; it takes no more events and goes at the next chance.

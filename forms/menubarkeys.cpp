@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/menubarkeys.h"
 
-#include <QActionEvent>
+#include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -14,67 +14,68 @@ namespace {
 class ArrowKeys final : public QObject
 {
 public:
-    explicit ArrowKeys(QMenuBar* bar) : QObject(bar), m_bar(bar)
+    static constexpr const char* kName = "menuBarArrowKeys";
+
+    explicit ArrowKeys(QCoreApplication* application) : QObject(application)
     {
-        bar->installEventFilter(this);
-        for (QAction* item : bar->actions())
-            watch(item);
+        setObjectName(QLatin1String(kName));
+        application->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_bar) {
-            if (event->type() == QEvent::ActionAdded)
-                watch(static_cast<QActionEvent*>(event)->action());
-            return false;
-        }
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* menu = qobject_cast<QMenu*>(watched);
+        QMenuBar* bar = menu ? barOf(menu) : nullptr;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!menu || (key->modifiers() & ~Qt::KeypadModifier))
+        if (!bar || (key->modifiers() & ~Qt::KeypadModifier))
             return false;
         int step = key->key() == Qt::Key_Right ? 1 : key->key() == Qt::Key_Left ? -1 : 0;
         if (step == 0)
             return false;
-        if (m_bar->isRightToLeft())
+        if (bar->isRightToLeft())
             step = -step;
         // In Qt's keyboard mode the bar holds the focus, and that is what Qt gives back; a
         // submenu opens and closes as Qt has it.
-        if (m_bar->hasFocus() || (menu->activeAction() && menu->activeAction()->menu()))
+        if (bar->hasFocus() || (menu->activeAction() && menu->activeAction()->menu()))
             return false;
-        QAction* next = neighbour(menu->menuAction(), step);
+        QAction* next = neighbour(bar, menu->menuAction(), step);
         if (!next)
             return false;
         if (next->menu()) {
             // Closed first, so that Qt opens the next one as from the window, with no focus to
             // hand back; its own focus on the control is given back without a word.
             menu->hide();
-            m_bar->setActiveAction(next);
+            bar->setActiveAction(next);
         } else {
             // A command: Qt's keyboard mode, entered as Escape enters it from a menu (keeping
             // the control to give the focus back to), then the same arrow on the bar.
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::sendEvent(menu, &escape);
             QKeyEvent arrow(QEvent::KeyPress, key->key(), Qt::NoModifier);
-            QCoreApplication::sendEvent(m_bar, &arrow);
+            QCoreApplication::sendEvent(bar, &arrow);
         }
         return true;
     }
 
 private:
-    void watch(QAction* item)
+    // The bar a drop-down menu hangs from, or nullptr for a menu on no bar.
+    static QMenuBar* barOf(QMenu* menu)
     {
-        if (item && item->menu())
-            item->menu()->installEventFilter(this);
+        for (QObject* holder : menu->menuAction()->associatedObjects()) {
+            if (auto* bar = qobject_cast<QMenuBar*>(holder))
+                return bar;
+        }
+        return nullptr;
     }
 
     // The next item of the bar from `from` in the direction of `step`, round the end as Qt
     // goes: shown, enabled, not a separator. nullptr when `from` is no item of the bar or no
     // other item qualifies.
-    QAction* neighbour(QAction* from, int step) const
+    static QAction* neighbour(const QMenuBar* bar, QAction* from, int step)
     {
-        const QList<QAction*> items = m_bar->actions();
+        const QList<QAction*> items = bar->actions();
         const qsizetype start = items.indexOf(from);
         const qsizetype count = items.size();
         if (start < 0)
@@ -86,15 +87,15 @@ private:
         }
         return nullptr;
     }
-
-    QMenuBar* m_bar;
 };
 
 }  // namespace
 
-void install(QMenuBar* bar)
+void install(QCoreApplication& application)
 {
-    new ArrowKeys(bar);
+    if (!application.findChild<QObject*>(QLatin1String(ArrowKeys::kName),
+                                         Qt::FindDirectChildrenOnly))
+        new ArrowKeys(&application);
 }
 
 }  // namespace menubarkeys

@@ -6,11 +6,12 @@
 // the bar itself the way Qt's own keyboard mode goes (as after Escape), where Enter runs it.
 #pragma once
 
-class QMenuBar;
+class QCoreApplication;
 
 namespace menubarkeys {
 
-// Watches the bar's menus, those there now and those added later. Once per bar.
-void install(QMenuBar* bar);
+// Watches the keys of every menu of a menu bar in the program, from now on; once from main(),
+// and again does nothing. The application owns what watches them.
+void install(QCoreApplication& application);
 
 }  // namespace menubarkeys

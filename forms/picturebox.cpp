@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/picturebox.h"
 
-#include "forms/accessibleroles.h"
-
 #include <QAccessible>
 #include <QFileInfo>
 #include <QHash>
@@ -14,7 +12,6 @@ PictureBox::PictureBox(const QString& name, QWidget* parent) : QWidget(parent)
 {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    accessibleroles::install();
 }
 
 void PictureBox::setBackColour(QColor colour)

@@ -3,12 +3,18 @@
 
 #include "app/appinfo.h"
 #include "app/program.h"
+#include "forms/accessibleroles.h"
+#include "forms/menubarkeys.h"
 #include "forms/screens.h"
+
+#include <QCoreApplication>
 
 void registerProgram()
 {
     static const bool registered = [] {
         appinfo::install();
+        accessibleroles::install();
+        menubarkeys::install(*QCoreApplication::instance());
         program::registerScreens();
         return true;
     }();
