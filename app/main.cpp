@@ -2,10 +2,10 @@
 // Start-up: the program shows its main menu screen and from then on only reacts to events.
 #include "app/appinfo.h"
 #include "app/program.h"
-#include "forms/accessibleroles.h"
-#include "forms/bridgeguard.h"
-#include "forms/menubarkeys.h"
-#include "forms/screens.h"
+#include "accessibility/accessibleroles.h"
+#include "workarounds/bridgeguard.h"
+#include "workarounds/menubarkeys.h"
+#include "windows/screens.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 
 #include "drill/drillscreen.h"
 #include "drill/topics.h"
-#include "forms/screens.h"
+#include "windows/screens.h"
 #include "info/aboutbox.h"
 #include "info/helpscreen.h"
 #include "menu/startscreen.h"

@@ -15,11 +15,11 @@
 //
 //   rachuski_bench [--repetitions N] [--idle-rounds N] [--idle-seconds S]
 #include "drill/drillscreen.h"
-#include "forms/label.h"
-#include "forms/messagebox.h"
+#include "widgets/label.h"
+#include "windows/messagebox.h"
 #include "tests/support/environment.h"
 #include "tests/support/screennames.h"
-#include "forms/screens.h"
+#include "windows/screens.h"
 #include "menu/startscreen.h"
 #include "drill/topics.h"
 #include "harness.h"

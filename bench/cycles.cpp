@@ -12,7 +12,7 @@
 // fourth answer is wrong, and "nowa" starts a new game after each finale, so that the counts,
 // the slots and the spoken lines all change as in a real session.
 #include "drill/drillscreen.h"
-#include "forms/screens.h"
+#include "windows/screens.h"
 #include "tests/support/environment.h"
 #include "harness.h"
 

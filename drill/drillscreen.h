@@ -3,8 +3,8 @@
 #pragma once
 
 #include "rules/drillgame.h"
-#include "forms/announcement.h"
-#include "forms/form.h"
+#include "accessibility/announcement.h"
+#include "windows/form.h"
 #include "drill/topics.h"
 
 #include <QPointer>

@@ -4,8 +4,8 @@
 // of its own, with only the columns that mean something for it.
 #pragma once
 
-#include "forms/design.h"
-#include "forms/form.h"
+#include "widgets/design.h"
+#include "windows/form.h"
 #include "rules/drillstate.h"
 
 #include <QList>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "info/aboutbox.h"
 
-#include "forms/appidentity.h"
-#include "forms/controls.h"
-#include "forms/label.h"
-#include "forms/messagebox.h"
-#include "forms/picturebox.h"
+#include "windows/appidentity.h"
+#include "widgets/controls.h"
+#include "widgets/label.h"
+#include "windows/messagebox.h"
+#include "widgets/picturebox.h"
 #include "assets/artwork.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // system-information tool where the platform has one.
 #pragma once
 
-#include "forms/form.h"
+#include "windows/form.h"
 #include "info/sysinfo/sysinfo.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "info/helpscreen.h"
 
-#include "forms/controls.h"
-#include "forms/label.h"
+#include "widgets/controls.h"
+#include "widgets/label.h"
 #include "assets/artwork.h"
 
 #include <QIcon>

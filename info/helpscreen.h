@@ -2,7 +2,7 @@
 // The help screen `pomoc`: a fixed description of the program and one button to close it.
 #pragma once
 
-#include "forms/form.h"
+#include "windows/form.h"
 
 class Label;
 

@@ -2,9 +2,9 @@
 #include "menu/startscreen.h"
 
 #include "assets/artwork.h"
-#include "forms/label.h"
-#include "forms/picturebox.h"
-#include "forms/screens.h"
+#include "widgets/label.h"
+#include "widgets/picturebox.h"
+#include "windows/screens.h"
 
 #include <QAction>
 #include <QIcon>

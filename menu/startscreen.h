@@ -2,7 +2,7 @@
 // The main menu screen `start`: four topic tiles, the menu picture and the menu bar.
 #pragma once
 
-#include "forms/form.h"
+#include "windows/form.h"
 #include "rules/drillstate.h"
 
 class Label;

@@ -3,11 +3,11 @@
 // run (the same problems too), so that two versions' pictures compare pixel by pixel:
 //   screenshots OUTPUT_FOLDER
 #include "drill/drillscreen.h"
-#include "forms/messagebox.h"
+#include "windows/messagebox.h"
 #include "tests/support/environment.h"
 #include "rules/randomsource.h"
 #include "tests/support/screennames.h"
-#include "forms/screens.h"
+#include "windows/screens.h"
 #include "drill/topics.h"
 
 #include <QApplication>

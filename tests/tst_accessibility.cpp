@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds on every screen, walked through the accessibility interfaces,
 // and what assistive technology can do with it: press, focus and set text on every control.
-#include "forms/bridgeguard.h"
-#include "forms/label.h"
-#include "forms/picturebox.h"
+#include "workarounds/bridgeguard.h"
+#include "widgets/label.h"
+#include "widgets/picturebox.h"
 #include "tests/support/accessiblemenus.h"
 #include "tests/support/readoutsigns.h"
 #include "tests/support/screennames.h"

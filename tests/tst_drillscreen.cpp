@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drill screens played as a child plays them: keys, clicks, the finale and the menus.
-#include "forms/label.h"
+#include "widgets/label.h"
 #include "rules/numbertext.h"
-#include "forms/picturebox.h"
+#include "widgets/picturebox.h"
 #include "tests/support/screenfixture.h"
 #include "menu/startscreen.h"
 

@@ -4,7 +4,7 @@
 // window is in the background hands the focus on, so that the window returns ready for keys.
 #include "tests/support/screenfixture.h"
 
-#include "forms/label.h"
+#include "widgets/label.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // shows its designed pixels at 1 and its 2x rendering at 2, at the same logical size.
 #include "info/aboutbox.h"
 #include "assets/artwork.h"
-#include "forms/picturebox.h"
+#include "widgets/picturebox.h"
 #include "tests/support/screennames.h"
 #include "tests/support/screenfixture.h"
 #include "menu/startscreen.h"

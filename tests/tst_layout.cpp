@@ -2,10 +2,10 @@
 // The looks of every window against the design tables, and the drawing rules on real pixels.
 // The tables below are this test's own transcription of the design, not read from the
 // program's topic tables: a deliberate second entry, so that a mistyped row in either shows.
-#include "forms/controls.h"
-#include "forms/label.h"
-#include "forms/picturebox.h"
-#include "forms/placement.h"
+#include "widgets/controls.h"
+#include "widgets/label.h"
+#include "widgets/picturebox.h"
+#include "windows/placement.h"
 #include "tests/support/onthearea.h"
 #include "tests/support/screenfixture.h"
 #include "menu/startscreen.h"

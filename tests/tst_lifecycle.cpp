@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing screens leaves nothing behind, and a closed screen leaves the register
 // at once.
-#include "forms/label.h"
+#include "widgets/label.h"
 #include "tests/support/screenfixture.h"
 #include "menu/startscreen.h"
 

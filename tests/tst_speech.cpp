@@ -3,10 +3,10 @@
 // each step of a game sends to assistive technology, caught as the platform's bridge would
 // receive them, and heard as Orca hears them (tests/screenreader plays it with Orca itself).
 #include "drill/drillscreen.h"
-#include "forms/announcement.h"
-#include "forms/descriptionevent.h"
-#include "forms/label.h"
-#include "forms/picturebox.h"
+#include "accessibility/announcement.h"
+#include "workarounds/descriptionevent.h"
+#include "widgets/label.h"
+#include "widgets/picturebox.h"
 #include "tests/support/screenfixture.h"
 
 #include <QAccessible>

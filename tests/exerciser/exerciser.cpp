@@ -8,16 +8,16 @@
 //
 // A failure prints the seed and the last actions so it can be replayed.
 #include "drill/drillscreen.h"
-#include "forms/controls.h"
-#include "forms/label.h"
-#include "forms/messagebox.h"
+#include "widgets/controls.h"
+#include "widgets/label.h"
+#include "windows/messagebox.h"
 #include "rules/numbertext.h"
-#include "forms/picturebox.h"
+#include "widgets/picturebox.h"
 #include "tests/support/accessiblemenus.h"
 #include "tests/support/environment.h"
 #include "tests/support/quietplatform.h"
 #include "rules/randomsource.h"
-#include "forms/screens.h"
+#include "windows/screens.h"
 
 #include <QAccessible>
 #include <QAction>

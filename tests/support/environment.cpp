@@ -3,9 +3,9 @@
 
 #include "app/appinfo.h"
 #include "app/program.h"
-#include "forms/accessibleroles.h"
-#include "forms/menubarkeys.h"
-#include "forms/screens.h"
+#include "accessibility/accessibleroles.h"
+#include "workarounds/menubarkeys.h"
+#include "windows/screens.h"
 
 #include <QCoreApplication>
 

@@ -5,7 +5,7 @@
 // was there before; whatever no guard replaces keeps the program's own.
 #pragma once
 
-#include "forms/messagebox.h"
+#include "windows/messagebox.h"
 #include "info/aboutbox.h"
 #include "rules/randomsource.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "drill/drillscreen.h"
-#include "forms/screens.h"
+#include "windows/screens.h"
 #include "tests/support/environment.h"
 #include "tests/support/screennames.h"
 #include "tests/support/scriptedrandom.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/controls.h"
+#include "widgets/controls.h"
 
-#include "forms/actiongate.h"
+#include "widgets/actiongate.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>

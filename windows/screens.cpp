@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/screens.h"
+#include "windows/screens.h"
 
-#include "forms/form.h"
-#include "forms/placement.h"
+#include "windows/form.h"
+#include "windows/placement.h"
 
 #include <QApplication>
 #include <QTimer>

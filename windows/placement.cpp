@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/placement.h"
+#include "windows/placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

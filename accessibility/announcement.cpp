@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/announcement.h"
+#include "accessibility/announcement.h"
 
 #include <QAccessible>
 #include <QLabel>

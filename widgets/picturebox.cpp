@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/picturebox.h"
+#include "widgets/picturebox.h"
 
 #include <QAccessible>
 #include <QFileInfo>

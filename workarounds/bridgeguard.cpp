@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/bridgeguard.h"
+#include "workarounds/bridgeguard.h"
 
 #include <QLatin1StringView>
 #include <QTextBoundaryFinder>

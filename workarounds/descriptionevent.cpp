@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/descriptionevent.h"
+#include "workarounds/descriptionevent.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/appidentity.h"
+#include "windows/appidentity.h"
 
 namespace {
 QString& stored()

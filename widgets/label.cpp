@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/label.h"
+#include "widgets/label.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

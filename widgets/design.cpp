@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/design.h"
+#include "widgets/design.h"
 
 #include <QFontDatabase>
 #include <QStringList>

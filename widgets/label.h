@@ -3,7 +3,7 @@
 // An opaque, clickable label as the window designs use them.
 #pragma once
 
-#include "forms/design.h"
+#include "widgets/design.h"
 
 #include <QLabel>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/messagebox.h"
+#include "windows/messagebox.h"
 
-#include "forms/appidentity.h"
+#include "windows/appidentity.h"
 
 #include <QIcon>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/accessibleroles.h"
+#include "accessibility/accessibleroles.h"
 
-#include "forms/announcement.h"
-#include "forms/form.h"
-#include "forms/picturebox.h"
+#include "accessibility/announcement.h"
+#include "windows/form.h"
+#include "widgets/picturebox.h"
 
 #include <QAccessibleWidget>
 #include <QMessageBox>

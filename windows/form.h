@@ -4,8 +4,8 @@
 // button that work in any window, and keyboard focus that follows a designed tab order.
 #pragma once
 
-#include "forms/actiongate.h"
-#include "forms/design.h"
+#include "widgets/actiongate.h"
+#include "widgets/design.h"
 
 #include <QImage>
 #include <QList>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/menubarkeys.h"
+#include "workarounds/menubarkeys.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/form.h"
+#include "windows/form.h"
 
-#include "forms/picturebox.h"
+#include "widgets/picturebox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // Push buttons and the text box as the window designs place them.
 #pragma once
 
-#include "forms/design.h"
+#include "widgets/design.h"
 
 class ActionGate;
 
