@@ -578,7 +578,7 @@ public:
 
 void install(QCoreApplication& application)
 {
-    if (!application.findChild<QObject*>(QLatin1String(Observer::kName),
+    if (kNeeded && !application.findChild<QObject*>(QLatin1String(Observer::kName),
                                          Qt::FindDirectChildrenOnly))
         new Observer(&application);
 }

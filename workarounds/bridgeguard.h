@@ -6,16 +6,17 @@
 // The guard takes each call first: it refuses, with a D-Bus error, whatever the bridge would
 // misread, brings offsets, positions and lengths onto the object's text and its characters,
 // and answers what the bridge cannot (GetAll, the word or sentence at an offset) itself.
-// Which Qt versions need it: every one read, 6.4.2 and a later qtbase alike, so it is built
-// for Qt 6 on Linux and has no upper bound yet. It stands in front of Qt's own AtSpiAdaptor
-// only; its table of members is 6.4's, and a member a later bridge adds is refused until the
-// table has it.
+// Which Qt versions need it: every one read, 6.4.2 and a later qtbase alike, so it stands
+// for Qt 6 from 6.4 on, on Linux (kNeeded). It stands in front of Qt's own AtSpiAdaptor only;
+// its table of members is 6.4's, and a member a later bridge adds is refused until the table
+// has it. Qt 7's bridge is unread: there the guard stays out until someone reads it.
 #pragma once
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QtGlobal>
 
 #include <utility>
 
@@ -23,8 +24,12 @@ class QCoreApplication;
 
 namespace bridgeguard {
 
+// The Qt versions whose bridge was read and found to need the guard.
+inline constexpr bool kNeeded =
+    QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(7, 0, 0);
+
 // Puts the guard in front of the bridge now and whenever accessibility comes on; nothing
-// where there is no such bridge. Once from main(), and again does nothing; the application
+// where there is no such bridge, or where the Qt is not one that kNeeded names. Once from main(), and again does nothing; the application
 // owns what watches for the bridge.
 void install(QCoreApplication& application);
 

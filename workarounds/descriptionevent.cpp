@@ -18,6 +18,8 @@ void set(QWidget* control, const QString& text)
     // Qt's own event, for every platform and every listener in the program.
     control->setAccessibleDescription(text);
 #if defined(RACHUSKI_ATSPI_GUARD)
+    if constexpr (!kNeeded)
+        return;
     // The bridge's connection (as bridgeguard finds it) and the path it serves the control
     // at; not connected while no reader has switched accessibility on.
     QDBusConnection bus(QStringLiteral("a11y"));

@@ -6,10 +6,17 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QWidget;
 
 namespace descriptionevent {
+
+// The Qt versions whose bridge was read and found to send the change without its text:
+// 6.4 (6.4.2). A later Qt leaves the second event out, which would otherwise make a reader
+// say the line twice where that Qt sends it right; play by ear shows whether it still needs it.
+inline constexpr bool kNeeded =
+    QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0);
 
 // Whether a screen reader says a new description of the focused control: on Linux, Orca
 // does; on Windows a line to be heard goes out as a notification instead.

@@ -93,7 +93,7 @@ private:
 
 void install(QCoreApplication& application)
 {
-    if (!application.findChild<QObject*>(QLatin1String(ArrowKeys::kName),
+    if (kNeeded && !application.findChild<QObject*>(QLatin1String(ArrowKeys::kName),
                                          Qt::FindDirectChildrenOnly))
         new ArrowKeys(&application);
 }

@@ -6,9 +6,17 @@
 // the bar itself the way Qt's own keyboard mode goes (as after Escape), where Enter runs it.
 #pragma once
 
+#include <QtGlobal>
+
 class QCoreApplication;
 
 namespace menubarkeys {
+
+// The Qt versions whose menu bar was read and found to give the focus back: 6.4 (6.4.2). On a
+// later Qt the keys are Qt's own; tst_speech's moves on the menu bar show whether that Qt still
+// needs this.
+inline constexpr bool kNeeded =
+    QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0);
 
 // Watches the keys of every menu of a menu bar in the program, from now on; once from main(),
 // and again does nothing. The application owns what watches them.
