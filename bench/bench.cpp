@@ -15,14 +15,15 @@
 //
 //   rachuski_bench [--repetitions N] [--idle-rounds N] [--idle-seconds S]
 #include "drill/drillscreen.h"
-#include "widgets/label.h"
-#include "windows/messagebox.h"
-#include "tests/support/environment.h"
-#include "tests/support/screennames.h"
-#include "windows/screens.h"
-#include "menu/startscreen.h"
 #include "drill/topics.h"
 #include "harness.h"
+#include "menu/startscreen.h"
+#include "tests/support/controls.h"
+#include "tests/support/environment.h"
+#include "tests/support/screennames.h"
+#include "widgets/label.h"
+#include "windows/messagebox.h"
+#include "windows/screens.h"
 #include "xsync.h"
 
 #include <QAction>
@@ -247,13 +248,13 @@ Label* tileFor(StartScreen* menu, Operation op)
 {
     switch (op) {
     case Operation::Addition:
-        return menu->Label2;
+        return control<Label>(menu, "Label2");
     case Operation::Subtraction:
-        return menu->Label5;
+        return control<Label>(menu, "Label5");
     case Operation::Multiplication:
-        return menu->Label1;
+        return control<Label>(menu, "Label1");
     case Operation::Division:
-        return menu->Label6;
+        return control<Label>(menu, "Label6");
     }
     return nullptr;
 }
@@ -261,7 +262,7 @@ Label* tileFor(StartScreen* menu, Operation op)
 void closeScreen(DrillScreen* screen)
 {
     QPointer<DrillScreen> guard(screen);
-    screen->powrot->trigger();
+    menuItem(screen, "powrot")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     settle();
     if (guard)
@@ -302,9 +303,9 @@ bool playGame(DrillScreen* screen, double* ms)
 void finishGame(DrillScreen* screen)
 {
     while (screen->phase() != DrillPhase::Finished) {
-        screen->Command1_Click();
-        screen->Text1->setText(QString::number(screen->state().z));
-        screen->Command2_Click();
+        askButton(screen)->click();
+        answerBox(screen)->setText(QString::number(screen->state().z));
+        checkButton(screen)->click();
     }
 }
 
@@ -352,7 +353,7 @@ IdleFigures measureIdle(int seconds, long serverPid)
     for (Operation op : allOperations()) {
         auto* screen = qobject_cast<DrillScreen*>(Screens::instance().show(topic(op).name));
         finishGame(screen);
-        QObject::connect(screen->Timer1, &QTimer::timeout, [&ticks] { ++ticks; });
+        QObject::connect(blinkTimer(screen), &QTimer::timeout, [&ticks] { ++ticks; });
         screens.push_back(screen);
     }
     settle();
@@ -376,7 +377,7 @@ IdleFigures measureIdleFloor(int seconds, long serverPid)
         auto* label = new QLabel(QStringLiteral("KONIEC"), window.get());
         label->setGeometry(150, 50, 180, 40);
         auto* timer = new QTimer(window.get());
-        timer->setInterval(topic(op).timerPeriodMs);
+        timer->setInterval(topic(op).blinkPeriodMs);
         QObject::connect(timer, &QTimer::timeout, [label, &ticks] {
             label->setVisible(label->isHidden());
             ++ticks;

@@ -12,9 +12,10 @@
 // fourth answer is wrong, and "nowa" starts a new game after each finale, so that the counts,
 // the slots and the spoken lines all change as in a real session.
 #include "drill/drillscreen.h"
-#include "windows/screens.h"
-#include "tests/support/environment.h"
 #include "harness.h"
+#include "tests/support/controls.h"
+#include "tests/support/environment.h"
+#include "windows/screens.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -62,7 +63,7 @@ void cycle(DrillScreen* screen, bool wrong)
 {
     QWindow* window = screen->windowHandle();
     if (screen->phase() == DrillPhase::Finished) {
-        screen->nowa->trigger();
+        menuItem(screen, "nowa")->trigger();
         QCoreApplication::processEvents();
     }
     press(window, Qt::Key_Return);

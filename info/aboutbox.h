@@ -23,27 +23,17 @@ public:
 
     explicit AboutBox(QWidget* parent = nullptr);
 
-    void Form_Load() override;
+    // Shows the program's title and version.
+    void load() override;
 
     // Tests put a fake registry in place of the system's; an empty factory restores it.
     // Returns the previous factory.
     static PlatformFactory setPlatformFactory(PlatformFactory factory);
 
-    PictureBox* picIcon = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdSysInfo = nullptr;
-    Label* Label1 = nullptr;
-    QWidget* Line1_1 = nullptr;  // Line1(1): grey
-    Label* lblDescription = nullptr;
-    Label* lblTitle = nullptr;
-    QWidget* Line1_0 = nullptr;  // Line1(0): white, drawn over the grey one to etch the separator
-    Label* lblVersion = nullptr;
-    Label* lblDisclaimer = nullptr;
-
-public slots:
-    void cmdOK_Click();
-    void cmdSysInfo_Click();
-
 private:
-    void StartSysInfo();
+    // "&System Info...": starts the system's information tool, or says it cannot.
+    void startSystemInformation();
+
+    Label* m_title = nullptr;
+    Label* m_version = nullptr;
 };

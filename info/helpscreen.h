@@ -4,8 +4,6 @@
 
 #include "windows/form.h"
 
-class Label;
-
 class HelpScreen : public Form
 {
     Q_OBJECT
@@ -17,10 +15,4 @@ public:
 
     // The description, character for character.
     static QString helpText();
-
-    Label* Label1 = nullptr;
-    QPushButton* Command1 = nullptr;  // "zamknij"
-
-public slots:
-    void Command1_Click();
 };

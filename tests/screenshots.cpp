@@ -3,12 +3,13 @@
 // run (the same problems too), so that two versions' pictures compare pixel by pixel:
 //   screenshots OUTPUT_FOLDER
 #include "drill/drillscreen.h"
-#include "windows/messagebox.h"
-#include "tests/support/environment.h"
-#include "rules/randomsource.h"
-#include "tests/support/screennames.h"
-#include "windows/screens.h"
 #include "drill/topics.h"
+#include "rules/randomsource.h"
+#include "tests/support/controls.h"
+#include "tests/support/environment.h"
+#include "tests/support/screennames.h"
+#include "windows/messagebox.h"
+#include "windows/screens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,24 +68,24 @@ int main(int argc, char* argv[])
         const QString name = topic(op).name;
         auto* s = qobject_cast<DrillScreen*>(Screens::instance().show(name));
         ok &= save(s, dir, name + QStringLiteral("-1-fresh"));
-        s->Command1->click();
+        askButton(s)->click();
         ok &= save(s, dir, name + QStringLiteral("-2-problem"));
-        s->Text1->setText(QString::number(s->state().z + 1));
-        s->Command2->click();
+        answerBox(s)->setText(QString::number(s->state().z + 1));
+        checkButton(s)->click();
         ok &= save(s, dir, name + QStringLiteral("-3-wrong"));
         for (int n = 0; n < 4; ++n) {
-            s->Command1->click();
-            s->Text1->setText(QString::number(s->state().z));
-            s->Command2->click();
+            askButton(s)->click();
+            answerBox(s)->setText(QString::number(s->state().z));
+            checkButton(s)->click();
         }
         ok &= save(s, dir, name + QStringLiteral("-4-progress"));
         while (s->phase() != DrillPhase::Finished) {
-            s->Command1->click();
-            s->Text1->setText(QString::number(s->state().z));
-            s->Command2->click();
+            askButton(s)->click();
+            answerBox(s)->setText(QString::number(s->state().z));
+            checkButton(s)->click();
         }
-        s->Timer1->stop();
-        s->Timer1_Timer();
+        blinkTimer(s)->stop();
+        tick(blinkTimer(s));
         ok &= save(s, dir, name + QStringLiteral("-5-finale"));
         s->close();
     }

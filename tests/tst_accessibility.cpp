@@ -134,23 +134,24 @@ QString programState(const ScreenFixture& f)
         if (auto* s = qobject_cast<DrillScreen*>(form)) {
             const DrillState& st = s->state();
             QString row;
-            for (PictureBox* slot : s->Picture2)
+            for (PictureBox* slot : progressRow(s))
                 row += slot->picture().isNull() ? QLatin1Char('.') : QLatin1Char('*');
-            out += QStringLiteral(": phase %1 i %2 k %3 problem %4 %5 %6 row %7 | %8 | %9 | %10 | "
-                                  "%11 | %12 | text \"%13\" | ask %14%15 check %16%17 default %18")
-                       .arg(int(s->phase()))
-                       .arg(st.i)
-                       .arg(st.k)
-                       .arg(st.x)
-                       .arg(st.y)
-                       .arg(st.z)
-                       .arg(row, s->Label1->text(), s->Label2->text(), s->Label3->text(),
-                            s->Label4->text(), s->Label5->text(), s->Text1->text())
-                       .arg(s->Command1->isEnabled())
-                       .arg(s->Command1->isVisibleTo(s))
-                       .arg(s->Command2->isEnabled())
-                       .arg(s->Command2->isVisibleTo(s))
-                       .arg(s->defaultButton() ? s->defaultButton()->objectName() : QString());
+            out +=
+                QStringLiteral(": phase %1 i %2 k %3 problem %4 %5 %6 row %7 | %8 | %9 | %10 | "
+                               "%11 | %12 | text \"%13\" | ask %14%15 check %16%17 default %18")
+                    .arg(int(s->phase()))
+                    .arg(st.i)
+                    .arg(st.k)
+                    .arg(st.x)
+                    .arg(st.y)
+                    .arg(st.z)
+                    .arg(row, firstNumber(s)->text(), secondNumber(s)->text(), verdict(s)->text(),
+                         correctCount(s)->text(), wrongCount(s)->text(), answerBox(s)->text())
+                    .arg(askButton(s)->isEnabled())
+                    .arg(askButton(s)->isVisibleTo(s))
+                    .arg(checkButton(s)->isEnabled())
+                    .arg(checkButton(s)->isVisibleTo(s))
+                    .arg(s->defaultButton() ? s->defaultButton()->objectName() : QString());
         }
         out += QLatin1Char('\n');
     }
@@ -266,9 +267,9 @@ void fillDrillScreen(ScreenFixture& f, Form* s)
 {
     if (auto* drill = qobject_cast<DrillScreen*>(s)) {
         f.random.pushSomeProblem(drill->topic().operation);
-        QTest::mouseClick(drill->Command1, Qt::LeftButton);
-        drill->Text1->setText(QStringLiteral("0"));
-        QTest::mouseClick(drill->Command2, Qt::LeftButton);
+        QTest::mouseClick(askButton(drill), Qt::LeftButton);
+        answerBox(drill)->setText(QStringLiteral("0"));
+        QTest::mouseClick(checkButton(drill), Qt::LeftButton);
     }
 }
 
@@ -530,9 +531,7 @@ void TestAccessibility::slotsSayWhatTheyShow()
     QVERIFY(s);
     auto nameOf = [s](int n) { return walkWindow(s).value(slotName(n)).name; };
     auto shown = [s](int n) {
-        return !QAccessible::queryAccessibleInterface(s->Picture2[std::size_t(n)])
-                    ->state()
-                    .invisible;
+        return !QAccessible::queryAccessibleInterface(slotBox(s, n))->state().invisible;
     };
     QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1, puste"));
     QCOMPARE(nameOf(9), QStringLiteral("Miejsce na nagrodę 10, puste"));
@@ -541,17 +540,17 @@ void TestAccessibility::slotsSayWhatTheyShow()
     QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1, czerwone serce"));
     QCOMPARE(nameOf(1), QStringLiteral("Miejsce na nagrodę 2, puste"));
 
-    s->nowa->trigger();
+    menuItem(s, "nowa")->trigger();
     QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1, puste"));
 
     f.bringTo(s, DrillPhase::Finished);
-    s->Timer1->stop();  // ticked by hand
+    blinkTimer(s)->stop();  // ticked by hand
     QVERIFY(shown(0) && shown(1));
-    s->Timer1_Timer();  // the even slots blank
+    tick(blinkTimer(s));  // the even slots blank
     QVERIFY(!shown(0));
     QVERIFY(shown(1));
     QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1, czerwone serce"));
-    s->Timer1_Timer();
+    tick(blinkTimer(s));
     QVERIFY(shown(0));
 }
 
@@ -606,9 +605,9 @@ void TestAccessibility::shownControlsWork()
     QVERIFY(f.show("start"));
     auto* s = f.show<DrillScreen>(screennames::kMnozenie);
     QVERIFY(s);
-    QAccessibleInterface* ask = QAccessible::queryAccessibleInterface(s->Command1);
-    QAccessibleInterface* check = QAccessible::queryAccessibleInterface(s->Command2);
-    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(s->Text1);
+    QAccessibleInterface* ask = QAccessible::queryAccessibleInterface(askButton(s));
+    QAccessibleInterface* check = QAccessible::queryAccessibleInterface(checkButton(s));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(answerBox(s));
     QVERIFY(ask && check && box && ask->actionInterface() && check->actionInterface());
     const QString press = QAccessibleActionInterface::pressAction();
 
@@ -616,21 +615,21 @@ void TestAccessibility::shownControlsWork()
     ask->actionInterface()->doAction(press);
     QTRY_COMPARE(s->phase(), DrillPhase::ProblemOpen);
     box->setText(QAccessible::Value, QStringLiteral("56"));
-    QCOMPARE(s->Text1->text(), QStringLiteral("56"));
+    QCOMPARE(answerBox(s)->text(), QStringLiteral("56"));
     check->actionInterface()->doAction(press);
     QTRY_COMPARE(s->state().i, qint16(1));
-    QCOMPARE(s->Label3->text(), QStringLiteral("Dobrze  BRAWO!"));
+    QCOMPARE(verdict(s)->text(), QStringLiteral("Dobrze  BRAWO!"));
 
     // The answer box takes whole characters only, set by a tool as when typed.
     f.random.pushProblem(Operation::Multiplication, 7, 8);
     ask->actionInterface()->doAction(press);
     QTRY_COMPARE(s->phase(), DrillPhase::ProblemOpen);
     box->setText(QAccessible::Value, QStringLiteral("1\U0001F600\U0001F600\U0001F600"));
-    QCOMPARE(s->Text1->text(), QStringLiteral("1\U0001F600\U0001F600"));
+    QCOMPARE(answerBox(s)->text(), QStringLiteral("1\U0001F600\U0001F600"));
     box->setText(QAccessible::Value, QStringLiteral("12\U0001F600"));
-    QCOMPARE(s->Text1->text(), QStringLiteral("12\U0001F600"));
+    QCOMPARE(answerBox(s)->text(), QStringLiteral("12\U0001F600"));
     box->setText(QAccessible::Value, QStringLiteral("12") + QChar(0xD83D));
-    QCOMPARE(s->Text1->text(), QStringLiteral("12"));
+    QCOMPARE(answerBox(s)->text(), QStringLiteral("12"));
 
     auto* help = f.show(screennames::kHelp);
     QVERIFY(help);
@@ -661,10 +660,10 @@ void TestAccessibility::messageBoxHoldsTheProgram()
     f.bringTo(blinking, DrillPhase::Finished);
     f.bringTo(open, DrillPhase::ProblemOpen);
     f.bringTo(asking, DrillPhase::ProblemOpen);
-    asking->Text1->setText(QStringLiteral("ab"));
+    answerBox(asking)->setText(QStringLiteral("ab"));
 
     int ticks = 0;
-    connect(blinking->Timer1, &QTimer::timeout, this, [&] { ++ticks; });
+    connect(blinkTimer(blinking), &QTimer::timeout, this, [&] { ++ticks; });
     // Closes any box beyond the first, so that a stacked box fails the test instead of
     // hanging it, and notes the most boxes seen at once.
     int mostBoxes = 0;
@@ -710,12 +709,14 @@ void TestAccessibility::messageBoxHoldsTheProgram()
         const qsizetype screens = Screens::instance().openScreens().size();
         QTest::keyClick(asking->windowHandle(), Qt::Key_Return);
         QTest::mouseClick(asking->windowHandle(), Qt::LeftButton, {},
-                          asking->Command2->mapTo(asking, asking->Command2->rect().center()));
+                          checkButton(asking)->mapTo(asking, checkButton(asking)->rect().center()));
         QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                          menu->Label1->mapTo(menu, menu->Label1->rect().center()));
-        if (blinking->Label9->isVisible())
-            QTest::mouseClick(blinking->windowHandle(), Qt::LeftButton, {},
-                              blinking->Label9->mapTo(blinking, blinking->Label9->rect().center()));
+                          control<Label>(menu, "Label1")
+                              ->mapTo(menu, control<Label>(menu, "Label1")->rect().center()));
+        if (endSign(blinking)->isVisible())
+            QTest::mouseClick(
+                blinking->windowHandle(), Qt::LeftButton, {},
+                endSign(blinking)->mapTo(blinking, endSign(blinking)->rect().center()));
         QCoreApplication::processEvents();
         checksWhileOpen = int(asking->state().k - k);
         blockedEverything =
@@ -724,7 +725,7 @@ void TestAccessibility::messageBoxHoldsTheProgram()
         after = programState(f);
         box->button(QMessageBox::Ok)->click();
     });
-    QTest::mouseClick(asking->Command2, Qt::LeftButton);  // returns when the box is closed
+    QTest::mouseClick(checkButton(asking), Qt::LeftButton);  // returns when the box is closed
     watch.stop();
 
     QVERIFY(boxSeen);
@@ -739,8 +740,8 @@ void TestAccessibility::messageBoxHoldsTheProgram()
     // The check that brought the box changed nothing, and the screens go on.
     QCOMPARE(asking->phase(), DrillPhase::ProblemOpen);
     QCOMPARE(asking->state().k, qint64(0));
-    QCOMPARE(asking->Text1->text(), QStringLiteral("ab"));
-    QVERIFY(blinking->Timer1->isActive());
+    QCOMPARE(answerBox(asking)->text(), QStringLiteral("ab"));
+    QVERIFY(blinkTimer(blinking)->isActive());
     QCOMPARE(f.quits, 0);
 }
 
@@ -773,9 +774,9 @@ void TestAccessibility::messageBoxIsAPlainDialog()
     auto* s = f.show<DrillScreen>(screennames::kDodawanie);
     QVERIFY(s);
     f.bringTo(s, DrillPhase::ProblemOpen);
-    s->Text1->setText(QStringLiteral("ab"));
-    s->Command2->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), s->Command2);
+    answerBox(s)->setText(QStringLiteral("ab"));
+    checkButton(s)->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), checkButton(s));
 
     QAccessible::Role role = QAccessible::NoRole;
     QString name;
@@ -801,7 +802,7 @@ void TestAccessibility::messageBoxIsAPlainDialog()
     QCOMPARE(buttons, 1);
     QVERIFY(buttonIconless);
     QCOMPARE(icon, QMessageBox::NoIcon);
-    QTRY_COMPARE(QApplication::focusWidget(), s->Text1);
+    QTRY_COMPARE(QApplication::focusWidget(), answerBox(s));
     QCOMPARE(s->phase(), DrillPhase::ProblemOpen);
 }
 
@@ -830,10 +831,10 @@ void TestAccessibility::screenOutlivesItsMessageBox()
     QPushButton* opener = nullptr;
     if (auto* s = qobject_cast<DrillScreen*>(form)) {
         f.bringTo(s, DrillPhase::ProblemOpen);
-        s->Text1->setText(QStringLiteral("ab"));
-        opener = s->Command2;
+        answerBox(s)->setText(QStringLiteral("ab"));
+        opener = checkButton(s);
     } else {
-        opener = qobject_cast<AboutBox*>(form)->cmdSysInfo;
+        opener = control<QPushButton>(form, "cmdSysInfo");
     }
 
     QString prompt;
@@ -846,10 +847,10 @@ void TestAccessibility::screenOutlivesItsMessageBox()
         const QString press = QAccessibleActionInterface::pressAction();
         if (how == QLatin1String("menu")) {
             QAccessibleInterface* gra =
-                QAccessible::queryAccessibleInterface(qobject_cast<DrillScreen*>(form)->gra);
+                QAccessible::queryAccessibleInterface(menuNamed(form, "gra"));
             gra->child(0)->actionInterface()->doAction(press);  // "powrót do menu"
         } else if (how == QLatin1String("OK")) {
-            QAccessible::queryAccessibleInterface(qobject_cast<AboutBox*>(form)->cmdOK)
+            QAccessible::queryAccessibleInterface(control<QPushButton>(form, "cmdOK"))
                 ->actionInterface()
                 ->doAction(press);
         } else {

@@ -127,9 +127,9 @@ void TestHiDpi::picturesAreDecodedWhenFirstNeeded()
         QCoreApplication::processEvents();
         if (!t.backgroundPicture.isEmpty())
             expected << artwork::picture(t.backgroundPicture);
-        QList<PictureRow> rows{t.picture1, t.picture3};
-        if (t.picture4)
-            rows << *t.picture4;
+        QList<PictureRow> rows{t.reward, t.emptyPicture};
+        if (t.decoration)
+            rows << *t.decoration;
         for (const PictureRow& row : std::as_const(rows)) {
             const QString file = artwork::picture(row.picture);
             if (!row.picture.isEmpty() && !expected.contains(file))
@@ -202,18 +202,18 @@ void TestHiDpi::layoutStaysLogical()
     if (auto* drill = qobject_cast<DrillScreen*>(s)) {
         const TopicDescription& t = drill->topic();
         const std::pair<const char*, const LabelRow&> labels[] = {
-            {"Label1", t.label1}, {"Label2", t.label2}, {"Label3", t.label3},
-            {"Label4", t.label4}, {"Label5", t.label5}, {"Label6", t.label6},
-            {"Label7", t.label7}, {"Label8", t.label8}, {"Label9", t.label9}};
+            {"Label1", t.firstNumber},  {"Label2", t.secondNumber},   {"Label3", t.verdict},
+            {"Label4", t.correctCount}, {"Label5", t.wrongCount},     {"Label6", t.sign},
+            {"Label7", t.equals},       {"Label8", t.resultsHeading}, {"Label9", t.endSign}};
         for (const auto& [name, row] : labels) {
             auto* w = s->findChild<QWidget*>(name);
             QVERIFY(w);
             QCOMPARE(w->geometry(), row.place.toPixels());
         }
-        std::vector<std::pair<const char*, PictureRow>> pictures{{"Picture1", t.picture1},
-                                                                 {"Picture3", t.picture3}};
-        if (t.picture4)
-            pictures.emplace_back("Picture4", *t.picture4);
+        std::vector<std::pair<const char*, PictureRow>> pictures{{"Picture1", t.reward},
+                                                                 {"Picture3", t.emptyPicture}};
+        if (t.decoration)
+            pictures.emplace_back("Picture4", *t.decoration);
         for (const auto& [name, row] : pictures) {
             if (!row.sizedToPicture)
                 continue;

@@ -331,7 +331,7 @@ void TestLayout::progressRow()
     auto* s = f.show<DrillScreen>(topic(op).name);
     QVERIFY(s);
     for (int n = 0; n < kSlotCount; ++n) {
-        PictureBox* slot = s->Picture2[n];
+        PictureBox* slot = slotBox(s, n);
         QCOMPARE(slot->objectName(), slotName(n));
         QCOMPARE(slot->geometry(), first.translated(n * step / 15, 0));
         QCOMPARE(slot->backColour(), back);
@@ -340,9 +340,9 @@ void TestLayout::progressRow()
         QVERIFY(slot->picture().isNull());
     }
     // The hidden box that holds the reward picture has it; the clearing box has none.
-    QVERIFY(!s->Picture1->picture().isNull());
-    QVERIFY(s->Picture3->picture().isNull());
-    QCOMPARE(s->Picture4 == nullptr, op == Operation::Subtraction);
+    QVERIFY(!rewardBox(s)->picture().isNull());
+    QVERIFY(emptyBox(s)->picture().isNull());
+    QCOMPARE(decoration(s) == nullptr, op == Operation::Subtraction);
 }
 
 void TestLayout::tabOrder_data()
@@ -377,7 +377,7 @@ void TestLayout::tabOrder()
     QVERIFY(form);
     QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
     if (auto* s = qobject_cast<DrillScreen*>(form))
-        s->Command2->setEnabled(true);
+        checkButton(s)->setEnabled(true);
     QApplication::focusWidget()->setFocus();
     QStringList visited;
     for (int n = 0; n < order.size(); ++n) {
@@ -501,13 +501,13 @@ void TestLayout::slotShowsRewardOverBackColour()
     QVERIFY(s);
     f.answer(s);
 
-    PictureBox* slot = s->Picture2[0];
+    PictureBox* slot = slotBox(s, 0);
     QCOMPARE(slot->innerRect().size(), inner);
     const QImage picture = slot->picture().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(picture.size(), reward);
     // A box sized to its picture is the picture plus the frame.
-    if (s->Picture1->autoSize())
-        QCOMPARE(s->Picture1->size(), reward + QSize(4, 4));
+    if (rewardBox(s)->autoSize())
+        QCOMPARE(rewardBox(s)->size(), reward + QSize(4, 4));
 
     const QImage shown = slot->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QColor back = slot->backColour();
@@ -535,7 +535,7 @@ void TestLayout::labelsCoverTheRabbit()
     const QImage rabbit = s->client()->backgroundPicture().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(rabbit.size(), QSize(135, 129));
     const QImage shown = s->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect label1 = s->Label1->geometry();
+    const QRect label1 = firstNumber(s)->geometry();
     int covered = 0, open = 0;
     for (int y = 0; y < rabbit.height(); ++y) {
         for (int x = 0; x < rabbit.width(); ++x) {
@@ -560,16 +560,16 @@ void TestLayout::longLinesWrapInsideTheFeedbackLabel()
     auto* s = f.show<DrillScreen>(QStringLiteral("dodawanie"));
     QVERIFY(s);
     f.random.pushProblem(Operation::Addition, 99, 11);
-    QTest::mouseClick(s->Command1, Qt::LeftButton);
-    QTest::keyClicks(s->Text1, QStringLiteral("1"));
-    QTest::mouseClick(s->Command2, Qt::LeftButton);
-    const QString line = s->Label3->text();
+    QTest::mouseClick(askButton(s), Qt::LeftButton);
+    QTest::keyClicks(answerBox(s), QStringLiteral("1"));
+    QTest::mouseClick(checkButton(s), Qt::LeftButton);
+    const QString line = verdict(s)->text();
     QCOMPARE(line, QStringLiteral("Źle bo 99 + 11= 110"));
-    const QFontMetrics fm(s->Label3->font());
+    const QFontMetrics fm(verdict(s)->font());
     const QRect needed =
-        fm.boundingRect(s->Label3->contentsRect(), 0, s->Label3->shownLines().join('\n'));
-    QVERIFY(needed.width() <= s->Label3->contentsRect().width());
-    QVERIFY(needed.height() <= s->Label3->contentsRect().height());
+        fm.boundingRect(verdict(s)->contentsRect(), 0, verdict(s)->shownLines().join('\n'));
+    QVERIFY(needed.width() <= verdict(s)->contentsRect().width());
+    QVERIFY(needed.height() <= verdict(s)->contentsRect().height());
 }
 
 void TestLayout::labelsBreakAtBlanksOnly_data()
@@ -616,10 +616,10 @@ void TestLayout::resizingMovesNoControl()
 {
     auto* s = f.show<DrillScreen>(QStringLiteral("dzielenie"));
     QVERIFY(s);
-    const QRect before = s->Label3->geometry();
+    const QRect before = verdict(s)->geometry();
     s->resize(s->size() + QSize(120, 80));
     QTRY_COMPARE(s->client()->width(), 499 + 120);
-    QCOMPARE(s->Label3->geometry(), before);
+    QCOMPARE(verdict(s)->geometry(), before);
 }
 
 namespace {

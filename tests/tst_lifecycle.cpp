@@ -79,15 +79,15 @@ void TestLifecycle::openAndCloseManyTimes()
             // A reopened screen starts a new game with nothing running.
             QCOMPARE(s->state().i, qint16(0));
             QCOMPARE(s->state().k, qint64(0));
-            QVERIFY(!s->Timer1->isActive());
-            timer = s->Timer1;
+            QVERIFY(!blinkTimer(s)->isActive());
+            timer = blinkTimer(s);
             if (finale) {
                 f.bringTo(s, DrillPhase::Finished);
-                QVERIFY(s->Timer1->isActive());
-                s->Timer1_Timer();
+                QVERIFY(blinkTimer(s)->isActive());
+                tick(blinkTimer(s));
             }
             if (byMenu)
-                s->powrot->trigger();
+                menuItem(s, "powrot")->trigger();
             else
                 s->close();
         } else {
@@ -113,12 +113,12 @@ void TestLifecycle::endDuringFinales()
         auto* s = f.show<DrillScreen>(name);
         QVERIFY(s);
         f.bringTo(s, DrillPhase::Finished);
-        QVERIFY(s->Timer1->isActive());
-        timers << QPointer<QTimer>(s->Timer1);
+        QVERIFY(blinkTimer(s)->isActive());
+        timers << QPointer<QTimer>(blinkTimer(s));
     }
     QVERIFY(f.show("pomoc"));
     QVERIFY(f.show("frmAbout"));
-    qobject_cast<DrillScreen*>(Screens::instance().find("mnozenie"))->zak->trigger();
+    menuItem(qobject_cast<DrillScreen*>(Screens::instance().find("mnozenie")), "zak")->trigger();
     QCOMPARE(f.quits, 1);
     QCOMPARE(runningTimers(), 0);
     QCoreApplication::processEvents();
@@ -136,10 +136,11 @@ void TestLifecycle::tileRightAfterClose()
     auto* s = f.show<DrillScreen>("dodawanie");
     QVERIFY(menu && s);
     QPointer<DrillScreen> dying(s);
-    s->powrot->trigger();
+    menuItem(s, "powrot")->trigger();
     QCOMPARE(Screens::instance().find("dodawanie"), nullptr);
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                      menu->Label2->mapTo(menu, menu->Label2->rect().center()));
+                      control<Label>(menu, "Label2")
+                          ->mapTo(menu, control<Label>(menu, "Label2")->rect().center()));
     Form* fresh = Screens::instance().find("dodawanie");
     QVERIFY(fresh);
     QVERIFY(fresh != s);

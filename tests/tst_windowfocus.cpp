@@ -51,7 +51,7 @@ void TestWindowFocus::messageBoxGivesTheFocusBack()
         shown = true;
         QTest::keyClick(box, Qt::Key_Return);
     });
-    QTest::keyClick(about->cmdSysInfo, Qt::Key_Space);
+    QTest::keyClick(control<QPushButton>(about, "cmdSysInfo"), Qt::Key_Space);
     QVERIFY(shown);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), about, kSettles);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

@@ -60,9 +60,9 @@ public:
     // An item of a drop-down menu, or a command on the bar itself (menu nullptr), under its
     // design name, that runs an event procedure of this window when chosen (through mayAct,
     // like every event).
-    template <typename Screen>
+    template <typename Procedure>
     QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
-                         void (Screen::*procedure)())
+                         Procedure procedure)
     {
         QAction* item = newMenuItem(menu, name, caption);
         connectEvent(item, &QAction::triggered, procedure);
@@ -92,7 +92,7 @@ public:
     void focusFirstAvailable();
 
     // The load step, run once right after the screen has been created.
-    virtual void Form_Load() {}
+    virtual void load() {}
     // Called when the window closes or the program ends: stop whatever could still raise
     // an event.
     virtual void shutdown() {}
@@ -115,15 +115,15 @@ signals:
 
 protected:
     // Connects a control's event (a click, a menu item's trigger) to an event procedure of
-    // this window through mayAct, so that a hidden or disabled control, or one behind a
-    // message box, does nothing whatever presses it.
-    template <typename Control, typename Signal, typename Screen>
-    void connectEvent(Control* control, Signal signal, void (Screen::*procedure)())
+    // this window -- a member function of its class, or a function of its own -- through
+    // mayAct, so that a hidden or disabled control, or one behind a message box, does nothing
+    // whatever presses it.
+    template <typename Control, typename Signal, typename Procedure>
+    void connectEvent(Control* control, Signal signal, Procedure procedure)
     {
-        static_assert(std::is_base_of_v<Form, Screen>);
         connect(control, signal, this, [this, control, procedure] {
             if (mayAct(control))
-                (static_cast<Screen*>(this)->*procedure)();
+                run(procedure);
         });
     }
 
@@ -133,6 +133,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    template <typename Screen> void run(void (Screen::*procedure)())
+    {
+        static_assert(std::is_base_of_v<Form, Screen>);
+        (static_cast<Screen*>(this)->*procedure)();
+    }
+    template <typename Procedure> void run(const Procedure& procedure) { procedure(); }
+
     QAction* newMenuItem(QMenu* menu, const QString& name, const QString& caption);
     bool isAvailable(QWidget* w) const;
     void applyWindowFlags();

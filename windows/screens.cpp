@@ -55,7 +55,7 @@ Form* Screens::show(const QString& name)
     // the same moment must create the screen afresh rather than raise the one that goes.
     connect(form, &Form::closing, this, [this, name, form] { forget(name, form); });
     connect(form, &QObject::destroyed, this, [this, name](QObject* o) { forget(name, o); });
-    form->Form_Load();
+    form->load();
     if (m_ended)
         return nullptr;
     form->focusFirstAvailable();

@@ -8,15 +8,16 @@
 //
 // A failure prints the seed and the last actions so it can be replayed.
 #include "drill/drillscreen.h"
-#include "widgets/controls.h"
-#include "widgets/label.h"
-#include "windows/messagebox.h"
 #include "rules/numbertext.h"
-#include "widgets/picturebox.h"
+#include "rules/randomsource.h"
 #include "tests/support/accessiblemenus.h"
+#include "tests/support/controls.h"
 #include "tests/support/environment.h"
 #include "tests/support/quietplatform.h"
-#include "rules/randomsource.h"
+#include "widgets/controls.h"
+#include "widgets/label.h"
+#include "widgets/picturebox.h"
+#include "windows/messagebox.h"
 #include "windows/screens.h"
 
 #include <QAccessible>
@@ -449,16 +450,16 @@ void Exerciser::playThroughAccessibility(DrillScreen* s)
     // After the end a tool still finds "zadaj przykład" (hidden, enabled) and presses it.
     if (s->phase() != DrillPhase::ProblemOpen) {
         log(QStringLiteral("accessible play: press %1.Command1").arg(s->objectName()));
-        press(s->Command1);
+        press(askButton(s));
         return;
     }
     const QString answer =
         chance(90) ? QString::number(s->state().z) : QString::number(s->state().z + 1);
     log(QStringLiteral("accessible play: answer %1 on %2").arg(answer, s->objectName()));
-    QAccessible::queryAccessibleInterface(s->Text1)->setText(QAccessible::Value, answer);
+    QAccessible::queryAccessibleInterface(answerBox(s))->setText(QAccessible::Value, answer);
     ++m_accessible;
     check();
-    press(s->Command2);
+    press(checkButton(s));
 }
 
 void Exerciser::clickControl()
@@ -619,15 +620,15 @@ void Exerciser::tick()
     if (chance(1)) {
         // The child pauses: the finale's own timer ticks, where one runs.
         log(QStringLiteral("wait for a tick of %1").arg(s->objectName()));
-        if (s->Timer1->isActive() && !QSignalSpy(s->Timer1, &QTimer::timeout).wait())
+        if (blinkTimer(s)->isActive() && !QSignalSpy(blinkTimer(s), &QTimer::timeout).wait())
             fail(QStringLiteral("the finale of %1 did not tick").arg(s->objectName()));
         return;
     }
     // A tick arrives only while the finale's timer runs.
-    if (!s->Timer1->isActive())
+    if (!blinkTimer(s)->isActive())
         return;
     log(QStringLiteral("tick of %1").arg(s->objectName()));
-    s->Timer1_Timer();
+    ::tick(blinkTimer(s));
 }
 
 // A child who plays: asks for a problem, or clears the box, types the answer (mostly the
@@ -641,25 +642,25 @@ void Exerciser::answerCorrectly()
         playThroughAccessibility(s);
         return;
     }
-    if (s->phase() == DrillPhase::WaitingForProblem && s->Command1->isVisible()) {
+    if (s->phase() == DrillPhase::WaitingForProblem && askButton(s)->isVisible()) {
         // First the problem: "zadaj przykład" where it is on the window.
-        const QPoint at = s->Command1->mapTo(s, s->Command1->rect().center());
+        const QPoint at = askButton(s)->mapTo(s, askButton(s)->rect().center());
         log(QStringLiteral("click %1.Command1 to play").arg(s->objectName()));
         QTest::mouseClick(s->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         return;
     }
-    if (s->phase() != DrillPhase::ProblemOpen || !s->Text1->isVisible())
+    if (s->phase() != DrillPhase::ProblemOpen || !answerBox(s)->isVisible())
         return;
     const QString answer =
         chance(90) ? QString::number(s->state().z) : QString::number(s->state().z + 1);
     log(QStringLiteral("answer %1 on %2").arg(answer, s->objectName()));
     s->activateWindow();
-    s->Text1->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(s->Text1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(s->Text1, Qt::Key_Backspace);
-    QTest::keyClicks(s->Text1, answer);
+    answerBox(s)->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(answerBox(s), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(answerBox(s), Qt::Key_Backspace);
+    QTest::keyClicks(answerBox(s), answer);
     check();
-    QTest::keyClick(s->Text1, Qt::Key_Return);
+    QTest::keyClick(answerBox(s), Qt::Key_Return);
 }
 
 void Exerciser::check()
@@ -705,7 +706,7 @@ void Exerciser::checkDrill(DrillScreen* s)
     if (st.k < 0)
         bad(QStringLiteral("k = %1").arg(st.k));
     for (int n = 0; n < kSlotCount; ++n) {
-        const bool filled = !s->Picture2[std::size_t(n)]->picture().isNull();
+        const bool filled = !slotBox(s, n)->picture().isNull();
         if (filled != (n < st.i))
             bad(QStringLiteral("slot %1 %2 with i = %3")
                     .arg(n)
@@ -716,16 +717,16 @@ void Exerciser::checkDrill(DrillScreen* s)
         bad(QStringLiteral("phase %1 with i = %2").arg(int(phase)).arg(st.i));
     const QString correct =
         st.i == 0 ? QString() : QStringLiteral("Dobrych:   ") + numberText(st.i);
-    if (s->Label4->text() != correct)
-        bad(QStringLiteral("Label4 \"%1\" with i = %2").arg(s->Label4->text()).arg(st.i));
+    if (correctCount(s)->text() != correct)
+        bad(QStringLiteral("Label4 \"%1\" with i = %2").arg(correctCount(s)->text()).arg(st.i));
     const QString wrong = st.k == 0 ? QString() : QStringLiteral("Złych:  ") + numberText(st.k);
-    if (s->Label5->text() != wrong)
-        bad(QStringLiteral("Label5 \"%1\" with k = %2").arg(s->Label5->text()).arg(st.k));
+    if (wrongCount(s)->text() != wrong)
+        bad(QStringLiteral("Label5 \"%1\" with k = %2").arg(wrongCount(s)->text()).arg(st.k));
 
     // The answer box.
-    if (s->Text1->text().toUcs4().size() > 3 || characterLimit(s->Text1) != 3)
-        bad(QStringLiteral("answer box holds \"%1\"").arg(s->Text1->text()));
-    const QString typed = s->Text1->text();
+    if (answerBox(s)->text().toUcs4().size() > 3 || characterLimit(answerBox(s)) != 3)
+        bad(QStringLiteral("answer box holds \"%1\"").arg(answerBox(s)->text()));
+    const QString typed = answerBox(s)->text();
     for (qsizetype n = 0; n < typed.size(); ++n) {
         const bool pair =
             typed[n].isHighSurrogate() && n + 1 < typed.size() && typed[n + 1].isLowSurrogate();
@@ -735,10 +736,11 @@ void Exerciser::checkDrill(DrillScreen* s)
     }
 
     // Buttons and default button by the state table.
-    QPushButton* c1 = s->Command1;
-    QPushButton* c2 = s->Command2;
+    QPushButton* c1 = askButton(s);
+    QPushButton* c2 = checkButton(s);
     const bool onView = phase != DrillPhase::Finished;
-    if (c1->isVisible() != onView || c2->isVisible() != onView || s->Text1->isVisible() != onView)
+    if (c1->isVisible() != onView || c2->isVisible() != onView ||
+        answerBox(s)->isVisible() != onView)
         bad(QStringLiteral("buttons or answer box shown wrongly"));
     const bool open = phase == DrillPhase::ProblemOpen;
     if (c1->isEnabled() == open || c2->isEnabled() != open)
@@ -754,24 +756,24 @@ void Exerciser::checkDrill(DrillScreen* s)
         bad(QStringLiteral("finished but \"zadaj przykład\" is not the default"));
 
     // The finale runs exactly in the finished state.
-    if (s->Timer1->isActive() != (phase == DrillPhase::Finished))
+    if (blinkTimer(s)->isActive() != (phase == DrillPhase::Finished))
         bad(QStringLiteral("finale timer %1 in phase %2")
-                .arg(s->Timer1->isActive())
+                .arg(blinkTimer(s)->isActive())
                 .arg(int(phase)));
     if (phase == DrillPhase::Finished) {
-        if (s->Label3->text() != gradeForWrongAnswers(st.k))
-            bad(QStringLiteral("grade \"%1\" with k = %2").arg(s->Label3->text()).arg(st.k));
+        if (verdict(s)->text() != gradeForWrongAnswers(st.k))
+            bad(QStringLiteral("grade \"%1\" with k = %2").arg(verdict(s)->text()).arg(st.k));
         // "KONIEC" and the even slots take turns.
         for (int n = 0; n < kSlotCount; ++n) {
-            const bool expected = n % 2 ? true : s->Label9->isHidden();
-            const PictureBox* slot = s->Picture2[std::size_t(n)];
+            const bool expected = n % 2 ? true : endSign(s)->isHidden();
+            const PictureBox* slot = slotBox(s, n);
             if ((slot->isVisible() && !slot->isBlank()) != expected)
                 bad(QStringLiteral("slot %1 out of turn with KONIEC").arg(n));
         }
     } else {
-        if (s->Label9->isVisible())
+        if (endSign(s)->isVisible())
             bad(QStringLiteral("KONIEC shown outside the finale"));
-        for (PictureBox* slot : s->Picture2)
+        for (PictureBox* slot : progressRow(s))
             if (!slot->isVisible() || slot->isBlank())
                 bad(QStringLiteral("a slot hidden outside the finale"));
     }
@@ -796,7 +798,7 @@ void Exerciser::checkDrill(DrillScreen* s)
         if (phase != DrillPhase::WaitingForProblem || now.defaultButton != before.defaultButton)
             bad(QStringLiteral("\"nowa\" left phase %1 or moved the default button")
                     .arg(int(phase)));
-        for (Label* l : {s->Label1, s->Label2, s->Label3})
+        for (Label* l : {firstNumber(s), secondNumber(s), verdict(s)})
             if (!l->text().isEmpty())
                 bad(QStringLiteral("%1 not emptied by \"nowa\"").arg(l->objectName()));
     } else if (before.phase == phase) {
@@ -805,8 +807,9 @@ void Exerciser::checkDrill(DrillScreen* s)
     } else if (before.phase == DrillPhase::WaitingForProblem && phase == DrillPhase::ProblemOpen) {
         if (before.i != st.i || before.k != st.k || now.defaultButton != c2)
             bad(QStringLiteral("the ask step changed counters or left the default"));
-        if (s->Label3->text() != QStringLiteral(" ") || s->Label1->text() != numberText(st.x) ||
-            s->Label2->text() != numberText(st.y))
+        if (verdict(s)->text() != QStringLiteral(" ") ||
+            firstNumber(s)->text() != numberText(st.x) ||
+            secondNumber(s)->text() != numberText(st.y))
             bad(QStringLiteral("the ask step shows the problem wrongly"));
         ++m_asks;
     } else if (before.phase == DrillPhase::ProblemOpen && phase == DrillPhase::WaitingForProblem) {
@@ -819,9 +822,9 @@ void Exerciser::checkDrill(DrillScreen* s)
                     .arg(st.i)
                     .arg(st.k));
         ++(right ? m_correct : m_wrong);
-        if (right && s->Label3->text() != QStringLiteral("Dobrze  BRAWO!"))
+        if (right && verdict(s)->text() != QStringLiteral("Dobrze  BRAWO!"))
             bad(QStringLiteral("no praise for a correct answer"));
-        if (wrongAnswer && !s->Label3->text().startsWith(QStringLiteral("Źle bo")))
+        if (wrongAnswer && !verdict(s)->text().startsWith(QStringLiteral("Źle bo")))
             bad(QStringLiteral("no correct equation for a wrong answer"));
     } else if (before.phase == DrillPhase::ProblemOpen && phase == DrillPhase::Finished) {
         if (st.i != 10 || before.i != 9 || st.k != before.k)

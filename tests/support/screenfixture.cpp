@@ -36,9 +36,9 @@ void ScreenFixture::reset()
 namespace {
 void askTypeCheck(DrillScreen* s, const QString& typed)
 {
-    QTest::mouseClick(s->Command1, Qt::LeftButton);
-    s->Text1->setText(typed.isNull() ? QString::number(s->state().z) : typed);
-    QTest::mouseClick(s->Command2, Qt::LeftButton);
+    QTest::mouseClick(askButton(s), Qt::LeftButton);
+    answerBox(s)->setText(typed.isNull() ? QString::number(s->state().z) : typed);
+    QTest::mouseClick(checkButton(s), Qt::LeftButton);
 }
 }  // namespace
 
@@ -57,12 +57,12 @@ void ScreenFixture::answer(DrillScreen* s, const QString& typed)
 void ScreenFixture::bringTo(DrillScreen* s, DrillPhase phase)
 {
     playTo(
-        phase, s->topic().operation, random, [s] { s->Command1_Click(); },
+        phase, s->topic().operation, random, [s] { askButton(s)->click(); },
         [s](bool correct) {
-            s->Text1->setText(correct ? QString::number(s->state().z) : QStringLiteral("1"));
-            s->Command2_Click();
+            answerBox(s)->setText(correct ? QString::number(s->state().z) : QStringLiteral("1"));
+            checkButton(s)->click();
         });
     if (phase == DrillPhase::ProblemOpen)
-        s->Text1->setText(QStringLiteral("1"));
+        answerBox(s)->setText(QStringLiteral("1"));
     QCOMPARE(s->phase(), phase);
 }

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "drill/drillscreen.h"
-#include "windows/screens.h"
+#include "tests/support/controls.h"
 #include "tests/support/environment.h"
 #include "tests/support/screennames.h"
 #include "tests/support/scriptedrandom.h"
+#include "windows/screens.h"
 
 #include <QApplication>
 #include <QtTest/QTest>
@@ -69,9 +70,4 @@ inline void pressEnter(bool keypad = false)
 {
     QTest::keyClick(QApplication::focusWidget(), keypad ? Qt::Key_Enter : Qt::Key_Return,
                     keypad ? Qt::KeypadModifier : Qt::NoModifier);
-}
-
-inline QString slotName(int n)
-{
-    return QStringLiteral("Picture2(%1)").arg(n);
 }
