@@ -19,11 +19,8 @@
 #include "harness.h"
 #include "menu/startscreen.h"
 #include "tests/support/controls.h"
-#include "tests/support/environment.h"
 #include "tests/support/screennames.h"
 #include "widgets/label.h"
-#include "windows/messagebox.h"
-#include "windows/screens.h"
 #include "xsync.h"
 
 #include <QAction>
@@ -59,6 +56,7 @@ namespace {
 
 using harness::optionValue;
 using harness::press;
+using harness::QuietProgram;
 
 constexpr int kProbeFd = 99;  // where a measured child writes its report
 
@@ -346,12 +344,12 @@ IdleFigures measureCpuWhileIdle(int seconds, long serverPid)
 }
 
 // (e): every drill screen open and blinking; how much CPU the program takes meanwhile.
-IdleFigures measureIdle(int seconds, long serverPid)
+IdleFigures measureIdle(ScreenRegister& screenRegister, int seconds, long serverPid)
 {
     std::vector<DrillScreen*> screens;
     int ticks = 0;
     for (Operation op : allOperations()) {
-        auto* screen = qobject_cast<DrillScreen*>(Screens::instance().show(topic(op).name));
+        auto* screen = qobject_cast<DrillScreen*>(screenRegister.show(topic(op).name));
         finishGame(screen);
         QObject::connect(blinkTimer(screen), &QTimer::timeout, [&ticks] { ++ticks; });
         screens.push_back(screen);
@@ -405,9 +403,7 @@ int main(int argc, char* argv[])
     const long serverPid = qEnvironmentVariableIntValue("RACHUSKI_BENCH_XSERVER_PID");
 
     QApplication::setQuitOnLastWindowClosed(false);
-    registerProgram();
-    const MessageBoxGuard noBox{[](const QString&) {}};
-    const QuitGuard stays{[] {}};
+    QuietProgram program;
 
     std::printf("rachuski benchmark: platform %s, Qt %s, %d repetitions\n",
                 qPrintable(QGuiApplication::platformName()), qVersion(), repetitions);
@@ -422,7 +418,7 @@ int main(int argc, char* argv[])
             return 1;
     }
 
-    auto* menu = qobject_cast<StartScreen*>(Screens::instance().show(screennames::kStart));
+    auto* menu = qobject_cast<StartScreen*>(program.screens().show(screennames::kStart));
     waitForPaintedWindow<StartScreen>();
     // The baseline once more at the size of the menu window, whose pixels the program needs.
     const QByteArray menuSize =
@@ -480,7 +476,7 @@ int main(int argc, char* argv[])
         // (e), spread evenly over the run.
         if (idleRounds > 0 && (rep + 1) % std::max(1, repetitions / idleRounds) == 0 &&
             int(idleCpu.values.size()) < idleRounds) {
-            const IdleFigures idle = measureIdle(idleSeconds, serverPid);
+            const IdleFigures idle = measureIdle(program.screens(), idleSeconds, serverPid);
             idleCpu.add(idle.cpuPercent);
             idleMain.add(idle.mainThreadPercent);
             idleSystem.add(idle.systemPercent);
@@ -528,6 +524,5 @@ int main(int argc, char* argv[])
     printTarget("tile click to drill screen painted (median)", clickMs.median(), 20, "ms");
     printTarget("idle CPU, four finales blinking (median)", idleCpu.median(), 0.2, "% ");
 
-    Screens::instance().destroyAll();
     return 0;
 }

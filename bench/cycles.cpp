@@ -14,8 +14,6 @@
 #include "drill/drillscreen.h"
 #include "harness.h"
 #include "tests/support/controls.h"
-#include "tests/support/environment.h"
-#include "windows/screens.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -34,6 +32,7 @@ namespace {
 
 using harness::optionValue;
 using harness::press;
+using harness::QuietProgram;
 
 // Bytes the allocator has handed out and not had back.
 long long heapInUse()
@@ -103,11 +102,9 @@ int main(int argc, char* argv[])
     const QString topicName = at >= 0 && at + 1 < args.size() ? args.at(at + 1)
                                                               : QStringLiteral("dodawanie");
     QApplication::setQuitOnLastWindowClosed(false);
-    registerProgram();
-    const MessageBoxGuard noBox{[](const QString&) {}};
-    const QuitGuard stays{[] {}};
+    QuietProgram program;
 
-    auto* screen = qobject_cast<DrillScreen*>(Screens::instance().show(topicName));
+    auto* screen = qobject_cast<DrillScreen*>(program.screens().show(topicName));
     if (!screen || !QTest::qWaitForWindowExposed(screen)) {
         std::fprintf(stderr, "the %s screen did not open\n", qPrintable(topicName));
         return 1;
@@ -153,6 +150,5 @@ int main(int argc, char* argv[])
         printGrowth(qPrintable(QStringLiteral("to the end (%1 cycles)").arg(cycles)), *firstGame,
                     end);
     }
-    Screens::instance().destroyAll();
     return 0;
 }

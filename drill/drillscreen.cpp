@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drill/drillscreen.h"
 
-#include "assets/artwork.h"
 #include "accessibility/announcement.h"
-#include "widgets/controls.h"
-#include "workarounds/descriptionevent.h"
-#include "widgets/label.h"
-#include "windows/messagebox.h"
-#include "widgets/picturebox.h"
-#include "windows/screens.h"
+#include "assets/artwork.h"
 #include "rules/grading.h"
 #include "rules/numbertext.h"
 #include "rules/randomsource.h"
 #include "rules/spoken.h"
+#include "widgets/controls.h"
+#include "widgets/label.h"
+#include "widgets/picturebox.h"
+#include "windows/messagebox.h"
+#include "workarounds/descriptionevent.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -21,21 +20,24 @@
 #include <QMenu>
 #include <QTimer>
 
-DrillScreen::DrillScreen(const TopicDescription& topic, QWidget* parent)
-    : Form(topic.name, parent), m_topic(topic), m_game(topic.operation), m_announcement(this)
+DrillScreen::DrillScreen(const TopicDescription& topic, RandomSource& random,
+                         MessagePresenter& messages, std::function<void()> endProgram,
+                         PictureStore& pictures, QWidget* parent)
+    : Form(topic.name, parent), m_topic(topic), m_random(random), m_messages(messages),
+      m_endProgram(std::move(endProgram)), m_game(topic.operation), m_announcement(this)
 {
     setWindowTitle(m_topic.caption);
     setWindowIcon(QIcon(artwork::picture(m_topic.icon)));
     client()->setBackColour(QColor(artwork::kLavender));
     if (!m_topic.backgroundPicture.isEmpty())
-        client()->setBackgroundPicture(pictures::load(artwork::picture(m_topic.backgroundPicture)));
+        client()->setBackgroundPicture(pictures.load(artwork::picture(m_topic.backgroundPicture)));
 
     buildMenu();
-    buildControls();
+    buildControls(pictures);
     m_endSign->hide();
     m_reward->hide();
     m_emptyPicture->hide();
-    connectEvent(m_endSign, &Label::clicked, [] { Screens::instance().endProgram(); });
+    connectEvent(m_endSign, &Label::clicked, [this] { m_endProgram(); });
     connectEvent(m_askButton, &QPushButton::clicked, &DrillScreen::askProblem);
     connectEvent(m_checkButton, &QPushButton::clicked, &DrillScreen::checkAnswer);
 
@@ -79,7 +81,7 @@ void DrillScreen::buildMenu()
                 [this] { close(); });
     addMenuItem(gameMenu, QStringLiteral("nowa"), QStringLiteral("nowa"), &DrillScreen::newGame);
     addMenuItem(gameMenu, QStringLiteral("zak"), QStringLiteral("zakończ"),
-                [] { Screens::instance().endProgram(); });
+                [this] { m_endProgram(); });
     QMenu* programMenu = addMenu(QStringLiteral("program"), m_topic.programMenu);
     addMenuItem(programMenu, QStringLiteral("inf"), QStringLiteral("informacje"),
                 [this] { emit aboutRequested(); });
@@ -109,7 +111,7 @@ QPushButton* DrillScreen::buildButton(const QString& name, const QString& captio
 }
 
 PictureBox* DrillScreen::buildPicture(const QString& name, const PictureRow& row,
-                                      const QString& accessibleName)
+                                      const QString& accessibleName, PictureStore& pictures)
 {
     auto* box = new PictureBox(name, client());
     box->setGeometry(row.place.toPixels());
@@ -118,13 +120,13 @@ PictureBox* DrillScreen::buildPicture(const QString& name, const PictureRow& row
     box->setAutoSize(row.sizedToPicture);
     if (!row.picture.isEmpty()) {
         const QString file = artwork::picture(row.picture);
-        box->setPicture(row.iconImage ? pictures::loadIconImage(file) : pictures::load(file));
+        box->setPicture(row.iconImage ? pictures.loadIconImage(file) : pictures.load(file));
     }
     box->setAccessibleNames(accessibleName, accessibleName);
     return box;
 }
 
-void DrillScreen::buildControls()
+void DrillScreen::buildControls(PictureStore& pictures)
 {
     const TopicDescription& t = m_topic;
     // Labels first, in this order: they lie beneath the buttons, the text box and the picture
@@ -172,18 +174,18 @@ void DrillScreen::buildControls()
         m_progressRow[std::size_t(n)] = slot;
     }
 
-    m_reward =
-        buildPicture(QStringLiteral("Picture1"), t.reward, tr("Nagroda, %1").arg(t.rewardName));
+    m_reward = buildPicture(QStringLiteral("Picture1"), t.reward,
+                            tr("Nagroda, %1").arg(t.rewardName), pictures);
     m_emptyPicture = buildPicture(QStringLiteral("Picture3"), t.emptyPicture,
-                                  QStringLiteral("Puste miejsce na nagrodę"));
+                                  QStringLiteral("Puste miejsce na nagrodę"), pictures);
     if (t.decoration)
         m_decoration = buildPicture(QStringLiteral("Picture4"), *t.decoration,
-                                    tr("Obrazek, %1").arg(t.decorationName));
+                                    tr("Obrazek, %1").arg(t.decorationName), pictures);
 }
 
 void DrillScreen::load()
 {
-    m_game.load(randomSource());
+    m_game.load(m_random);
     m_checkButton->setEnabled(false);
 }
 
@@ -195,7 +197,7 @@ void DrillScreen::shutdown()
 void DrillScreen::askProblem()
 {
     // Only while waiting for a problem: the rules refuse any other ask.
-    if (!m_game.ask(randomSource()))
+    if (!m_game.ask(m_random))
         return;
     const QString problem = spoken::problem(m_topic.operation, state());
     // Where the focus is still to come into the box, the box is described first: a reader
@@ -229,7 +231,7 @@ void DrillScreen::checkAnswer()
     case CheckOutcome::Verdict::NoProblem:
         return;
     case CheckOutcome::Verdict::NotANumber:
-        msgbox::MsgBox(feedback::kNotANumber, this);
+        m_messages.show(feedback::kNotANumber, this);
         // Back to the answer box, from wherever the check came: the next keys are the answer,
         // and a reader presents the box with its problem.
         if (mayAct(m_answerBox))

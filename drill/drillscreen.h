@@ -10,19 +10,28 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
 class Label;
+class MessagePresenter;
 class PictureBox;
+class PictureStore;
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class RandomSource;
 
 class DrillScreen : public Form
 {
     Q_OBJECT
 public:
-    explicit DrillScreen(const TopicDescription& topic, QWidget* parent = nullptr);
+    // The screen of `topic`. Its problems come from `random`, a text that is no number is
+    // shown by `messages`, `endProgram` ends the program at once ("zakończ", a click on
+    // "KONIEC"), and the pictures come from `pictures`.
+    DrillScreen(const TopicDescription& topic, RandomSource& random, MessagePresenter& messages,
+                std::function<void()> endProgram, PictureStore& pictures,
+                QWidget* parent = nullptr);
 
     const TopicDescription& topic() const { return m_topic; }
     const DrillState& state() const { return m_game.state(); }
@@ -57,7 +66,7 @@ private:
     void finishGame(const QString& grade);
     void resetGame();
 
-    void buildControls();
+    void buildControls(PictureStore& pictures);
     void buildMenu();
     // A control of the topic's table under its name in the design, with what a screen reader
     // says of it.
@@ -66,7 +75,7 @@ private:
     QPushButton* buildButton(const QString& name, const QString& caption, const ButtonRow& row,
                              const QString& description);
     PictureBox* buildPicture(const QString& name, const PictureRow& row,
-                             const QString& accessibleName);
+                             const QString& accessibleName, PictureStore& pictures);
     // Says a line to a screen reader: as the answer box's description while the box has the
     // focus (Orca says a new description of the focused control as it is, with no role name
     // before it), otherwise as a notice. The box keeps the line as its description either
@@ -74,6 +83,9 @@ private:
     void tell(const QString& line);
 
     TopicDescription m_topic;
+    RandomSource& m_random;
+    MessagePresenter& m_messages;
+    std::function<void()> m_endProgram;
     DrillGame m_game;
     // What the screen says to a reader beyond what it shows: problem, verdict, grade.
     Announcement m_announcement;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "info/aboutbox.h"
 
-#include "windows/appidentity.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
 #include "windows/messagebox.h"
@@ -19,12 +18,6 @@ using design::TwipsRect;
 namespace {
 
 const QString kAuthor = QStringLiteral("Zyrkwa Ombelia");
-
-AboutBox::PlatformFactory& platformFactory()
-{
-    static AboutBox::PlatformFactory factory;
-    return factory;
-}
 
 // A horizontal line control: from (x1, y) to (x2, y) in twips, `width` pixels thick.
 class LineControl : public QWidget
@@ -58,7 +51,10 @@ Label* makeLabel(const QString& name, const QString& caption, const TwipsRect& p
 
 }  // namespace
 
-AboutBox::AboutBox(QWidget* parent) : Form(kName, parent)
+AboutBox::AboutBox(QString title, MessagePresenter& messages, PlatformFactory systemInformation,
+                   PictureStore& pictures, QWidget* parent)
+    : Form(kName, parent), m_programTitle(std::move(title)), m_messages(messages),
+      m_systemInformation(std::move(systemInformation))
 {
     setWindowTitle(QStringLiteral("About MyApp"));
     setWindowIcon(QIcon(artwork::picture(u"about.ico")));
@@ -69,7 +65,7 @@ AboutBox::AboutBox(QWidget* parent) : Form(kName, parent)
     auto* picture = new PictureBox(QStringLiteral("picIcon"), client());
     picture->setGeometry(TwipsRect{0, 0, 1080, 1230}.toPixels());
     picture->setBackColour(palette().color(QPalette::Button));
-    picture->setPicture(pictures::load(artwork::picture(u"about.gif")));
+    picture->setPicture(pictures.load(artwork::picture(u"about.gif")));
     const QString pictureName = tr("Obrazek, sześcian, stożek, kula i znaki działań");
     picture->setAccessibleNames(pictureName, pictureName);
     QPushButton* okButton = makeButton(QStringLiteral("cmdOK"), QStringLiteral("OK"),
@@ -113,26 +109,22 @@ AboutBox::AboutBox(QWidget* parent) : Form(kName, parent)
     setGeometry(QRect(QPoint(design::px(2340), design::px(1935)), size()));
 }
 
-AboutBox::PlatformFactory AboutBox::setPlatformFactory(PlatformFactory factory)
-{
-    return std::exchange(platformFactory(), std::move(factory));
-}
-
 void AboutBox::load()
 {
-    setWindowTitle(QStringLiteral("informacje ") + appTitle());
+    setWindowTitle(QStringLiteral("informacje ") + m_programTitle);
     m_version->setText(QStringLiteral("Wersja ") + QCoreApplication::applicationVersion());
-    m_title->setText(appTitle());
+    m_title->setText(m_programTitle);
     // A reader says a window's description as the window opens: what the box tells, without
     // the labels' colons, which a reader would say as a word.
-    setAccessibleDescription(tr("Informacje o programie %1, wersja %2, autor %3")
-                                 .arg(appTitle(), QCoreApplication::applicationVersion(), kAuthor));
+    setAccessibleDescription(
+        tr("Informacje o programie %1, wersja %2, autor %3")
+            .arg(m_programTitle, QCoreApplication::applicationVersion(), kAuthor));
 }
 
 void AboutBox::startSystemInformation()
 {
-    std::unique_ptr<sysinfo::RegistryPlatform> platform =
-        platformFactory() ? platformFactory()() : sysinfo::makeSystemRegistryPlatform();
+    const std::unique_ptr<sysinfo::RegistryPlatform> platform =
+        m_systemInformation ? m_systemInformation() : nullptr;
     if (!platform || !sysinfo::StartSysInfo(*platform))
-        msgbox::MsgBox(QString::fromLatin1(sysinfo::kUnavailableMessage), this);
+        m_messages.show(QString::fromLatin1(sysinfo::kUnavailableMessage), this);
 }

@@ -4,7 +4,6 @@
 #include "assets/artwork.h"
 #include "widgets/label.h"
 #include "widgets/picturebox.h"
-#include "windows/screens.h"
 
 #include <QAction>
 #include <QIcon>
@@ -80,7 +79,8 @@ const TopicItemRow kTopicItems[] = {
 
 }  // namespace
 
-StartScreen::StartScreen(QWidget* parent) : Form(kName, parent)
+StartScreen::StartScreen(std::function<void()> endProgram, PictureStore& pictures, QWidget* parent)
+    : Form(kName, parent)
 {
     setWindowTitle(QStringLiteral("rachuśki na liczbach naturalnych"));
     setWindowIcon(QIcon(artwork::picture(u"rachuski.ico")));
@@ -91,7 +91,7 @@ StartScreen::StartScreen(QWidget* parent) : Form(kName, parent)
     addMenuItem(programMenu, QStringLiteral("info"), QStringLiteral("informacje"),
                 [this] { emit aboutRequested(); });
     addMenuItem(programMenu, QStringLiteral("zak"), QStringLiteral("zakończ"),
-                [] { Screens::instance().endProgram(); });
+                std::move(endProgram));
     QMenu* topicMenu = addMenu(QStringLiteral("wyb"), QStringLiteral("wybierz"));
     for (const TopicItemRow& row : kTopicItems) {
         addMenuItem(topicMenu, QLatin1String(row.name), QString::fromUtf8(row.caption),
@@ -122,7 +122,7 @@ StartScreen::StartScreen(QWidget* parent) : Form(kName, parent)
     menuPicture->setGeometry(TwipsRect{240, 2400, 4800, 3000}.toPixels());
     menuPicture->setBackColour(QColor(bgr(0x00FFFFC0)));
     menuPicture->setAutoSize(true);
-    menuPicture->setPicture(pictures::load(artwork::picture(u"menu.jpg")));
+    menuPicture->setPicture(pictures.load(artwork::picture(u"menu.jpg")));
 
     // Short: a reader says it whenever the menu comes back, and the problem in its speech box
     // is no task for the child.
@@ -130,7 +130,7 @@ StartScreen::StartScreen(QWidget* parent) : Form(kName, parent)
     menuPicture->setAccessibleNames(menuPictureName, menuPictureName);
 
     QList<QWidget*> tabOrder{menuPicture};
-    const QImage arrow = pictures::load(artwork::picture(u"arrow.gif"));
+    const Picture arrow = pictures.load(artwork::picture(u"arrow.gif"));
     for (const ArrowRow& row : kArrows) {
         auto* box = new PictureBox(QLatin1String(row.name), client());
         box->setFrame(PictureBox::Frame::None);

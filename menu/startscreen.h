@@ -5,6 +5,10 @@
 #include "rules/drillstate.h"
 #include "windows/form.h"
 
+#include <functional>
+
+class PictureStore;
+
 class StartScreen : public Form
 {
     Q_OBJECT
@@ -12,7 +16,9 @@ public:
     // The window's name, under which the program shows it.
     static inline const QString kName = QStringLiteral("start");
 
-    explicit StartScreen(QWidget* parent = nullptr);
+    // `endProgram` ends the program at once ("zakończ"); the pictures come from `pictures`.
+    StartScreen(std::function<void()> endProgram, PictureStore& pictures,
+                QWidget* parent = nullptr);
 
 signals:
     // What the screen asks the program to show.

@@ -125,11 +125,10 @@ void pressEveryMenuItem(Form* form)
 
 // What a child could see change on every open screen, as text, so that a difference shows
 // itself. Leaves out what the finale's blinking changes.
-QString programState(const ScreenFixture& f)
+QString programState(ScreenFixture& f)
 {
-    QString out =
-        QStringLiteral("quits %1, ended %2\n").arg(f.quits).arg(Screens::instance().hasEnded());
-    for (Form* form : Screens::instance().openScreens()) {
+    QString out = QStringLiteral("quits %1, ended %2\n").arg(f.quits).arg(f.screens().hasEnded());
+    for (Form* form : f.screens().openScreens()) {
         out += QStringLiteral("%1 shown %2").arg(form->objectName()).arg(form->isVisible());
         if (auto* s = qobject_cast<DrillScreen*>(form)) {
             const DrillState& st = s->state();
@@ -637,7 +636,7 @@ void TestAccessibility::shownControlsWork()
     QAccessible::queryAccessibleInterface(help->findChild<QPushButton*>("Command1"))
         ->actionInterface()
         ->doAction(press);
-    QTRY_VERIFY(!Screens::instance().find(screennames::kHelp));
+    QTRY_VERIFY(!f.screens().find(screennames::kHelp));
 }
 
 // While a message box is open, nothing but the box takes input: every action of every
@@ -647,7 +646,7 @@ void TestAccessibility::shownControlsWork()
 // blinking.
 void TestAccessibility::messageBoxHoldsTheProgram()
 {
-    const MessageBoxGuard realBox{msgbox::Handler()};
+    f.showRealMessageBox();
     auto* menu = f.show<StartScreen>("start");
     QVERIFY(menu);
     QVERIFY(f.show("pomoc") && f.show("frmAbout"));
@@ -687,7 +686,7 @@ void TestAccessibility::messageBoxHoldsTheProgram()
             return;
         boxSeen = true;
         before = programState(f);
-        for (Form* form : Screens::instance().openScreens()) {
+        for (Form* form : f.screens().openScreens()) {
             if (!form)
                 continue;
             QPointer<Form> alive(form);
@@ -706,7 +705,7 @@ void TestAccessibility::messageBoxHoldsTheProgram()
         // Real input to the other windows goes nowhere as well: Enter and a click on
         // "sprawdź" of the asking screen, a tile of the menu, the finale's "KONIEC".
         const qint64 k = asking->state().k;
-        const qsizetype screens = Screens::instance().openScreens().size();
+        const qsizetype screens = f.screens().openScreens().size();
         QTest::keyClick(asking->windowHandle(), Qt::Key_Return);
         QTest::mouseClick(asking->windowHandle(), Qt::LeftButton, {},
                           checkButton(asking)->mapTo(asking, checkButton(asking)->rect().center()));
@@ -719,9 +718,9 @@ void TestAccessibility::messageBoxHoldsTheProgram()
                 endSign(blinking)->mapTo(blinking, endSign(blinking)->rect().center()));
         QCoreApplication::processEvents();
         checksWhileOpen = int(asking->state().k - k);
-        blockedEverything =
-            visibleMessageBoxes() == 1 && Screens::instance().openScreens().size() == screens &&
-            !Screens::instance().hasEnded() && QApplication::activeModalWidget() == box;
+        blockedEverything = visibleMessageBoxes() == 1 &&
+                            f.screens().openScreens().size() == screens &&
+                            !f.screens().hasEnded() && QApplication::activeModalWidget() == box;
         after = programState(f);
         box->button(QMessageBox::Ok)->click();
     });
@@ -736,7 +735,7 @@ void TestAccessibility::messageBoxHoldsTheProgram()
     QVERIFY(blockedEverything);
     QCOMPARE(checksWhileOpen, 0);
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(Screens::instance().openScreens().size(), 7);
+    QCOMPARE(f.screens().openScreens().size(), 7);
     // The check that brought the box changed nothing, and the screens go on.
     QCOMPARE(asking->phase(), DrillPhase::ProblemOpen);
     QCOMPARE(asking->state().k, qint64(0));
@@ -767,7 +766,7 @@ public:
 // stray Tab had taken it to "sprawdź", so that the next keys are the answer again.
 void TestAccessibility::messageBoxIsAPlainDialog()
 {
-    const MessageBoxGuard realBox{msgbox::Handler()};
+    f.showRealMessageBox();
     const QString styleBefore = QApplication::style()->name();
     QApplication::setStyle(new ButtonIconStyle(QStyleFactory::create(styleBefore)));
     const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(styleBefore); });
@@ -822,8 +821,8 @@ void TestAccessibility::screenOutlivesItsMessageBox()
 {
     QFETCH(QString, screen);
     QFETCH(QString, how);
-    const MessageBoxGuard realBox{msgbox::Handler()};
-    const PlatformGuard noRegistry{[] { return std::unique_ptr<sysinfo::RegistryPlatform>(); }};
+    f.showRealMessageBox();
+    f.platform = [] { return std::unique_ptr<sysinfo::RegistryPlatform>(); };
     QVERIFY(f.show("start"));
     Form* form = f.show(screen);
     QVERIFY(form);
@@ -866,7 +865,7 @@ void TestAccessibility::screenOutlivesItsMessageBox()
     QVERIFY(landed);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(alive);
-    QCOMPARE(Screens::instance().find(screen), form);
+    QCOMPARE(f.screens().find(screen), form);
 }
 
 namespace {

@@ -462,35 +462,35 @@ void TestDrillScreen::showsEachScreenOnce()
     for (const Pair& p : pairs) {
         const int seeds = f.random.seeds;
         QTest::mouseClick(p.tile, Qt::LeftButton);
-        auto* s = qobject_cast<DrillScreen*>(Screens::instance().find(screenFor(p.op)));
+        auto* s = qobject_cast<DrillScreen*>(f.screens().find(screenFor(p.op)));
         QVERIFY(s);
         QCOMPARE(f.random.seeds, seeds + 1);
         f.answer(s);
         p.item->trigger();
-        QCOMPARE(Screens::instance().find(screenFor(p.op)), s);
+        QCOMPARE(f.screens().find(screenFor(p.op)), s);
         QCOMPARE(f.random.seeds, seeds + 1);  // no second load step
         QCOMPARE(s->state().i, 1);
     }
-    QCOMPARE(Screens::instance().openScreens().size(), 5);
+    QCOMPARE(f.screens().openScreens().size(), 5);
 
     // "powrót do menu" closes the screen; opening it again starts afresh.
-    auto* s = qobject_cast<DrillScreen*>(Screens::instance().find(QStringLiteral("dodawanie")));
+    auto* s = qobject_cast<DrillScreen*>(f.screens().find(QStringLiteral("dodawanie")));
     menuItem(s, "powrot")->trigger();
-    QTRY_VERIFY(!Screens::instance().find(QStringLiteral("dodawanie")));
+    QTRY_VERIFY(!f.screens().find(QStringLiteral("dodawanie")));
     QCOMPARE(f.quits, 0);
     menuItem(start, "dod")->trigger();
-    s = qobject_cast<DrillScreen*>(Screens::instance().find(QStringLiteral("dodawanie")));
+    s = qobject_cast<DrillScreen*>(f.screens().find(QStringLiteral("dodawanie")));
     QVERIFY(s);
     QCOMPARE(s->state().i, 0);
     QVERIFY(slotBox(s, 0)->picture().isNull());
 
     // Clicks on the title, the prompt, the menu picture and the arrows do nothing.
-    const int open = Screens::instance().openScreens().size();
+    const int open = f.screens().openScreens().size();
     for (QWidget* w : std::initializer_list<QWidget*>{
              control<Label>(start, "Label3"), control<Label>(start, "Label4"),
              control<PictureBox>(start, "Picture1"), control<PictureBox>(start, "Picture2")})
         QTest::mouseClick(w, Qt::LeftButton);
-    QCOMPARE(Screens::instance().openScreens().size(), open);
+    QCOMPARE(f.screens().openScreens().size(), open);
 }
 
 void TestDrillScreen::menuClosedWhileDrillGoesOn()
@@ -498,16 +498,16 @@ void TestDrillScreen::menuClosedWhileDrillGoesOn()
     auto* start = f.show<StartScreen>(QStringLiteral("start"));
     QVERIFY(start);
     QTest::mouseClick(control<Label>(start, "Label6"), Qt::LeftButton);
-    auto* s = qobject_cast<DrillScreen*>(Screens::instance().find(QStringLiteral("dzielenie")));
+    auto* s = qobject_cast<DrillScreen*>(f.screens().find(QStringLiteral("dzielenie")));
     QVERIFY(s);
     start->close();
-    QTRY_VERIFY(!Screens::instance().find(QStringLiteral("start")));
+    QTRY_VERIFY(!f.screens().find(QStringLiteral("start")));
     QCOMPARE(f.quits, 0);
     f.answer(s, 56, 8);
     QCOMPARE(s->state().i, 1);
     menuItem(s, "powrot")->trigger();
     QTRY_COMPARE(f.quits, 1);
-    QVERIFY(Screens::instance().openScreens().isEmpty());
+    QVERIFY(f.screens().openScreens().isEmpty());
 }
 
 void TestDrillScreen::realMessageBox()
@@ -519,7 +519,7 @@ void TestDrillScreen::realMessageBox()
     QTest::keyClicks(answerBox(s), QStringLiteral("ab"));
 
     // The real box: modal, the application title, the prompt, one OK button and no icon.
-    const MessageBoxGuard realBox{msgbox::Handler()};
+    f.showRealMessageBox();
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::Question;
     QList<QAbstractButton*> buttons;
@@ -577,7 +577,7 @@ void TestDrillScreen::endingTheProgram()
     QVERIFY(start);
     menuItem(start, "mnoz")->trigger();
     menuItem(start, "dod")->trigger();
-    auto* s = qobject_cast<DrillScreen*>(Screens::instance().find(QStringLiteral("dodawanie")));
+    auto* s = qobject_cast<DrillScreen*>(f.screens().find(QStringLiteral("dodawanie")));
     QVERIFY(s && QTest::qWaitForWindowActive(s));
     f.answer(s, 12, 13);
     if (how == QLatin1String("start zak")) {
@@ -592,12 +592,12 @@ void TestDrillScreen::endingTheProgram()
         QTest::mouseClick(endSign(s), Qt::LeftButton);
     }
     QCOMPARE(f.quits, 1);
-    QVERIFY(Screens::instance().hasEnded());
+    QVERIFY(f.screens().hasEnded());
     QVERIFY(!blinkTimer(s)->isActive());
     QVERIFY(!s->isVisible());
     QVERIFY(!start->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(Screens::instance().openScreens().isEmpty());
+    QVERIFY(f.screens().openScreens().isEmpty());
 }
 
 QTEST_MAIN(TestDrillScreen)

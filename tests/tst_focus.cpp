@@ -92,7 +92,7 @@ void TestFocus::backgroundWindowHandsFocusOn()
     QVERIFY(s->focusWidget());
     QCOMPARE(s->focusWidget()->objectName(), next);
 
-    Screens::instance().find(screennames::kHelp)->close();
+    f.screens().find(screennames::kHelp)->close();
     s->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s));
     QCOMPARE(QApplication::focusWidget()->objectName(), next);

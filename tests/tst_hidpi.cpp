@@ -87,9 +87,9 @@ void TestHiDpi::runsAtTheIntendedRatio()
     QCOMPARE(s->devicePixelRatio(), expectedRatio());
 }
 
-// Runs before any other screen is shown: start-up decodes only what the menu shows, a drill
-// screen its own pictures when it opens, the 2x renderings only on a high-density screen,
-// and nothing is decoded twice.
+// In a program of its own: start-up decodes only what the menu shows, a drill screen its own
+// pictures when it opens, the 2x renderings only on a high-density screen, and nothing is
+// decoded twice.
 void TestHiDpi::picturesAreDecodedWhenFirstNeeded()
 {
     const bool dense = expectedRatio() > 1;
@@ -113,14 +113,15 @@ void TestHiDpi::picturesAreDecodedWhenFirstNeeded()
         }
     };
 
-    QVERIFY(f.show(screennames::kStart));  // shown earlier in this run; kept since
-    QCOMPARE(
-        designed(pictures::decodedFiles()),
-        QStringList({QStringLiteral(":/assets/menu.jpg"), QStringLiteral(":/assets/arrow.gif")}));
-    QCOMPARE(pictures::decodedFiles().size(), dense ? 4 : 2);
-    checkDoubled(pictures::decodedFiles());
+    auto decodedFiles = [this] { return f.program().pictures().decodedFiles(); };
+    QVERIFY(decodedFiles().isEmpty());  // a fresh program has read nothing
+    QVERIFY(f.show(screennames::kStart));
+    QCOMPARE(designed(decodedFiles()), QStringList({QStringLiteral(":/assets/menu.jpg"),
+                                                    QStringLiteral(":/assets/arrow.gif")}));
+    QCOMPARE(decodedFiles().size(), dense ? 4 : 2);
+    checkDoubled(decodedFiles());
 
-    QStringList expected = designed(pictures::decodedFiles());
+    QStringList expected = designed(decodedFiles());
     for (Operation op : allOperations()) {
         const TopicDescription& t = topic(op);
         QVERIFY(f.show(t.name));
@@ -135,20 +136,23 @@ void TestHiDpi::picturesAreDecodedWhenFirstNeeded()
             if (!row.picture.isEmpty() && !expected.contains(file))
                 expected << file;
         }
-        const QStringList own = designed(pictures::decodedFiles());
+        const QStringList own = designed(decodedFiles());
         QCOMPARE(QSet<QString>(own.cbegin(), own.cend()),
                  QSet<QString>(expected.cbegin(), expected.cend()));
-        checkDoubled(pictures::decodedFiles());
+        checkDoubled(decodedFiles());
     }
 
     // Closed and opened again, every screen finds its pictures already decoded.
-    const QStringList before = pictures::decodedFiles();
-    f.reset();
+    const QStringList before = decodedFiles();
+    for (Operation op : allOperations())
+        f.screens().find(topic(op).name)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (Operation op : allOperations()) {
+        QVERIFY(!f.screens().find(topic(op).name));
         QVERIFY(f.show(topic(op).name));
         QCoreApplication::processEvents();
     }
-    QCOMPARE(pictures::decodedFiles(), before);
+    QCOMPARE(decodedFiles(), before);
 }
 
 // A framed box keeps what it drew; every change must still show at once.
@@ -172,9 +176,9 @@ void TestHiDpi::framedBoxRedrawsAfterEveryChange()
     QCOMPARE(pixelAt(inside), 0xFF0000u);
     box->setBackColour(Qt::blue);
     QCOMPARE(pixelAt(inside), 0x0000FFu);
-    box->setPicture(green);
+    box->setPicture(Picture(green));
     QCOMPARE(pixelAt(QPoint(3, 3)), 0x00FF00u);
-    box->setPicture(QImage());
+    box->setPicture(Picture());
     QCOMPARE(pixelAt(QPoint(3, 3)), 0x0000FFu);
     QCOMPARE(pixelAt(QPoint(0, 0)), 0x808080u);  // the edge's shadow
     box->resize(60, 60);

@@ -145,7 +145,7 @@ void TestInfo::helpKeys()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                     key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     if (closes)
-        QTRY_VERIFY(!Screens::instance().find(QStringLiteral("pomoc")));
+        QTRY_VERIFY(!f.screens().find(QStringLiteral("pomoc")));
     else
         QVERIFY(help->isVisible());
 }
@@ -177,7 +177,7 @@ void TestInfo::aboutBox()
 
     // Reopened after "OK", it shows the same texts.
     QTest::mouseClick(control<QPushButton>(about, "cmdOK"), Qt::LeftButton);
-    QTRY_VERIFY(!Screens::instance().find(QStringLiteral("frmAbout")));
+    QTRY_VERIFY(!f.screens().find(QStringLiteral("frmAbout")));
     about = f.show<AboutBox>(QStringLiteral("frmAbout"));
     QVERIFY(about);
     QCOMPARE(control<Label>(about, "lblVersion")->text(), QStringLiteral("Wersja 1.0.0"));
@@ -204,10 +204,10 @@ void TestInfo::aboutKeys()
     f.show(QStringLiteral("start"));
     auto* about = f.show<AboutBox>(QStringLiteral("frmAbout"));
     QVERIFY(about);
-    const PlatformGuard noTool{[] { return std::make_unique<FakeRegistry>(); }};
+    f.platform = [] { return std::make_unique<FakeRegistry>(); };
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     if (closes)
-        QTRY_VERIFY(!Screens::instance().find(QStringLiteral("frmAbout")));
+        QTRY_VERIFY(!f.screens().find(QStringLiteral("frmAbout")));
     else
         QVERIFY(about->isVisible());
     // An access key presses its button with a short visible delay.
@@ -234,7 +234,7 @@ void TestInfo::systemInformation()
     auto* about = f.show<AboutBox>(QStringLiteral("frmAbout"));
     QVERIFY(about);
     std::vector<sysinfo::Text> started;
-    const PlatformGuard platform{[&] {
+    f.platform = [&] {
         auto fake = std::make_unique<FakeRegistry>();
         if (registered) {
             fake->setValue(
@@ -279,7 +279,7 @@ void TestInfo::systemInformation()
         recording->inner = std::move(fake);
         recording->started = &started;
         return recording;
-    }};
+    };
     // Each press tries again.
     for (int press = 1; press <= 2; ++press) {
         QTest::mouseClick(control<QPushButton>(about, "cmdSysInfo"), Qt::LeftButton);
@@ -298,7 +298,7 @@ void TestInfo::openedOnceFromEveryMenu()
     QList<QAction*> infoItems{menuItem(start, "info")};
     QList<QAction*> helpItems{menuItem(start, "pom")};
     for (Operation op : allOperations()) {
-        auto* s = qobject_cast<DrillScreen*>(Screens::instance().show(topic(op).name));
+        auto* s = qobject_cast<DrillScreen*>(f.screens().show(topic(op).name));
         QVERIFY(s);
         infoItems << menuItem(s, "inf");
         helpItems << menuItem(s, "pom");
@@ -308,14 +308,14 @@ void TestInfo::openedOnceFromEveryMenu()
         Form* first = nullptr;
         for (QAction* item : items) {
             item->trigger();
-            Form* shown = Screens::instance().find(name);
+            Form* shown = f.screens().find(name);
             QVERIFY(shown);
             if (!first)
                 first = shown;
             QCOMPARE(shown, first);
         }
     }
-    QCOMPARE(Screens::instance().openScreens().size(), 7);
+    QCOMPARE(f.screens().openScreens().size(), 7);
 }
 
 void TestInfo::f1OpensHelpFromEveryWindow_data()
@@ -334,8 +334,8 @@ void TestInfo::f1OpensHelpFromEveryWindow()
     QVERIFY(s);
     QVERIFY(QApplication::focusWidget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    QVERIFY(Screens::instance().find(screennames::kHelp));
-    QCOMPARE(Screens::instance().openScreens().size(), screen == screennames::kHelp ? 1 : 2);
+    QVERIFY(f.screens().find(screennames::kHelp));
+    QCOMPARE(f.screens().openScreens().size(), screen == screennames::kHelp ? 1 : 2);
 }
 
 void TestInfo::lastWindowEndsTheProgram_data()

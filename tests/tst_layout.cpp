@@ -437,7 +437,7 @@ void TestLayout::picturesMatchTheirTable()
         listed << path;
         QCOMPARE(QImage(path).size(), size);
         if (use == QLatin1String("drawn")) {
-            const QString doubled = pictures::doubledPath(path);
+            const QString doubled = PictureStore::doubledPath(path);
             listed << doubled;
             const QSize drawnSize = path.endsWith(QLatin1String(".ico")) ? QSize(32, 32) : size;
             QCOMPARE(QImage(doubled).size(), drawnSize * 2);
@@ -457,7 +457,8 @@ void TestLayout::picturesExist()
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QFETCH(bool, transparent);
-    const QImage image = pictures::load(path);
+    PictureStore store;
+    const QImage image = store.load(path).image();
     QVERIFY2(!image.isNull(), qPrintable(path));
     QCOMPARE(image.size(), size);
     // Transparency is all or nothing: no half-transparent fringe at the edges.
@@ -472,7 +473,7 @@ void TestLayout::picturesExist()
     }
     QCOMPARE(anyTransparent, transparent);
     if (path.endsWith(QLatin1String(".ico")))
-        QCOMPARE(pictures::loadIconImage(path).size(), QSize(32, 32));
+        QCOMPARE(store.loadIconImage(path).size(), QSize(32, 32));
 }
 
 void TestLayout::slotShowsRewardOverBackColour_data()
@@ -503,7 +504,7 @@ void TestLayout::slotShowsRewardOverBackColour()
 
     PictureBox* slot = slotBox(s, 0);
     QCOMPARE(slot->innerRect().size(), inner);
-    const QImage picture = slot->picture().convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = slot->picture().image().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(picture.size(), reward);
     // A box sized to its picture is the picture plus the frame.
     if (rewardBox(s)->autoSize())
@@ -532,7 +533,8 @@ void TestLayout::labelsCoverTheRabbit()
 {
     auto* s = f.show<DrillScreen>(QStringLiteral("odejmowanie"));
     QVERIFY(s);
-    const QImage rabbit = s->client()->backgroundPicture().convertToFormat(QImage::Format_ARGB32);
+    const QImage rabbit =
+        s->client()->backgroundPicture().image().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(rabbit.size(), QSize(135, 129));
     const QImage shown = s->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect label1 = firstNumber(s)->geometry();

@@ -71,7 +71,7 @@ void TestLifecycle::openAndCloseManyTimes()
     const int timers = runningTimers();
 
     for (int round = 0; round < 40; ++round) {
-        Form* form = Screens::instance().show(screen);
+        Form* form = f.screens().show(screen);
         QVERIFY(form);
         QPointer<Form> gone(form);
         QPointer<QTimer> timer;
@@ -99,7 +99,7 @@ void TestLifecycle::openAndCloseManyTimes()
     }
     QCOMPARE(liveTopLevels(), windows);
     QCOMPARE(runningTimers(), timers);
-    QCOMPARE(Screens::instance().openScreens().size(), 1);
+    QCOMPARE(f.screens().openScreens().size(), 1);
     QCOMPARE(f.quits, 0);
 }
 
@@ -118,7 +118,7 @@ void TestLifecycle::endDuringFinales()
     }
     QVERIFY(f.show("pomoc"));
     QVERIFY(f.show("frmAbout"));
-    menuItem(qobject_cast<DrillScreen*>(Screens::instance().find("mnozenie")), "zak")->trigger();
+    menuItem(qobject_cast<DrillScreen*>(f.screens().find("mnozenie")), "zak")->trigger();
     QCOMPARE(f.quits, 1);
     QCOMPARE(runningTimers(), 0);
     QCoreApplication::processEvents();
@@ -137,18 +137,18 @@ void TestLifecycle::tileRightAfterClose()
     QVERIFY(menu && s);
     QPointer<DrillScreen> dying(s);
     menuItem(s, "powrot")->trigger();
-    QCOMPARE(Screens::instance().find("dodawanie"), nullptr);
+    QCOMPARE(f.screens().find("dodawanie"), nullptr);
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
                       control<Label>(menu, "Label2")
                           ->mapTo(menu, control<Label>(menu, "Label2")->rect().center()));
-    Form* fresh = Screens::instance().find("dodawanie");
+    Form* fresh = f.screens().find("dodawanie");
     QVERIFY(fresh);
     QVERIFY(fresh != s);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!dying);
-    QCOMPARE(Screens::instance().find("dodawanie"), fresh);
+    QCOMPARE(f.screens().find("dodawanie"), fresh);
     QVERIFY(fresh->isVisible());
-    QCOMPARE(Screens::instance().openScreens().size(), 2);
+    QCOMPARE(f.screens().openScreens().size(), 2);
     QCOMPARE(f.quits, 0);
 }
 

@@ -384,7 +384,7 @@ void TestSpeech::theCommandOnTheBarRunsOnEnter()
         QWidget* to = QApplication::activePopupWidget();
         QTest::keyClick(to ? to : QApplication::focusWidget(), key);
     }
-    QTRY_VERIFY(Screens::instance().find(screennames::kHelp));
+    QTRY_VERIFY(f.screens().find(screennames::kHelp));
 }
 
 QTEST_MAIN(TestSpeech)

@@ -40,8 +40,8 @@ void TestWindowFocus::messageBoxGivesTheFocusBack()
     QVERIFY(start);
     auto* about = f.show<AboutBox>(screennames::kAbout);
     QVERIFY(about);
-    const MessageBoxGuard realBox{msgbox::Handler()};
-    const PlatformGuard noTool{[] { return std::make_unique<FakeRegistry>(); }};
+    f.showRealMessageBox();
+    f.platform = [] { return std::make_unique<FakeRegistry>(); };
     bool shown = false;
     QTimer::singleShot(0, this, [&shown] {
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()),
@@ -55,7 +55,7 @@ void TestWindowFocus::messageBoxGivesTheFocusBack()
     QVERIFY(shown);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), about, kSettles);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!Screens::instance().find(screennames::kAbout), kSettles);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.screens().find(screennames::kAbout), kSettles);
 }
 
 QTEST_MAIN(TestWindowFocus)

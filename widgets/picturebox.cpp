@@ -2,9 +2,6 @@
 #include "widgets/picturebox.h"
 
 #include <QAccessible>
-#include <QFileInfo>
-#include <QHash>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -33,7 +30,7 @@ void PictureBox::setAutoSize(bool autoSize)
     fitToPicture();
 }
 
-void PictureBox::setPicture(const QImage& picture)
+void PictureBox::setPicture(const Picture& picture)
 {
     m_picture = picture;
     fitToPicture();
@@ -122,7 +119,7 @@ void PictureBox::paintBox(QPainter& p) const
     if (!m_picture.isNull()) {
         p.save();
         p.setClipRect(inner);
-        p.drawImage(inner.topLeft(), pictures::forRatio(m_picture, p.device()->devicePixelRatio()));
+        p.drawImage(inner.topLeft(), m_picture.forRatio(p.device()->devicePixelRatio()));
         p.restore();
     }
     if (m_frame == Frame::Sunken) {
@@ -149,120 +146,3 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
 {
     event->ignore();
 }
-
-namespace pictures {
-
-namespace {
-
-// Pictures are decoded when first asked for and then kept, shared by every copy (a slot's
-// reward is a copy of Picture1's). A copy keeps the cache key, under which the file it came
-// from is found; its 2x rendering is decoded only when a high-density screen first needs it.
-struct Loaded
-{
-    QHash<QString, QImage> byPath;
-    QHash<qint64, QString> pathByKey;
-    QHash<qint64, QImage> doubledByKey;
-    QStringList decoded;
-};
-
-Loaded& loaded()
-{
-    static Loaded cache;
-    return cache;
-}
-
-QImage remember(const QString& key, const QString& path, QImage image)
-{
-    if (image.isNull())
-        return image;
-    Loaded& cache = loaded();
-    cache.pathByKey.insert(image.cacheKey(), path);
-    cache.byPath.insert(key, image);
-    return image;
-}
-
-QImage readFirstFrame(const QString& path)
-{
-    loaded().decoded.append(path);
-    QImageReader reader(path);
-    return reader.read();
-}
-
-QImage readIconImage(const QString& path)
-{
-    loaded().decoded.append(path);
-    QImageReader reader(path);
-    QImage best;
-    const int count = qMax(1, reader.imageCount());
-    for (int n = 0; n < count; ++n) {
-        if (n > 0 && !reader.jumpToImage(n))
-            break;
-        const QImage image = reader.read();
-        if (image.isNull())
-            continue;
-        if (image.size() == QSize(32, 32))
-            return image;
-        if (best.isNull() || image.width() > best.width())
-            best = image;
-    }
-    if (best.isNull())
-        return best;
-    return best.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-}  // namespace
-
-QImage load(const QString& path)
-{
-    if (const auto found = loaded().byPath.constFind(path); found != loaded().byPath.cend())
-        return *found;
-    return remember(path, path, readFirstFrame(path));
-}
-
-QImage loadIconImage(const QString& path)
-{
-    const QString key = QStringLiteral("icon:") + path;
-    if (const auto found = loaded().byPath.constFind(key); found != loaded().byPath.cend())
-        return *found;
-    return remember(key, path, readIconImage(path));
-}
-
-QString doubledPath(const QString& path)
-{
-    const QFileInfo file(path);
-    return file.path() + QStringLiteral("/2x/") + file.completeBaseName() +
-           QStringLiteral("@2x.png");
-}
-
-QImage doubled(const QImage& picture)
-{
-    if (picture.isNull())
-        return QImage();
-    Loaded& cache = loaded();
-    const qint64 key = picture.cacheKey();
-    if (const auto found = cache.doubledByKey.constFind(key); found != cache.doubledByKey.cend())
-        return *found;
-    const auto path = cache.pathByKey.constFind(key);
-    if (path == cache.pathByKey.cend())
-        return QImage();
-    // A picture without a 2x rendering is remembered as such, so the file is tried once.
-    // QImageReader gives a file named "…@2x" the device pixel ratio 2.
-    const QImage big = readFirstFrame(doubledPath(*path));
-    cache.doubledByKey.insert(key, big);
-    return big;
-}
-
-QStringList decodedFiles()
-{
-    return loaded().decoded;
-}
-
-QImage forRatio(const QImage& picture, qreal devicePixelRatio)
-{
-    if (devicePixelRatio <= 1.0)
-        return picture;
-    const QImage big = doubled(picture);
-    return big.isNull() ? picture : big;
-}
-
-}  // namespace pictures

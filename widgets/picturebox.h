@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Only QIcon looks for "name@2x", in the file's own format; ours are PNGs in 2x/ for GIF/JPEG/ICO.
-// A box that shows one picture unscaled at its top-left corner. On a high-density screen it
+// Qt's sunken panel overlaps its own edges at ratio 2, and a widget that blinks by hiding loses the
+// focus. A box that shows one picture unscaled at its top-left corner. On a high-density screen it
 // draws the picture's 2x rendering at the same logical size, so it stays crisp.
 #pragma once
+
+#include "widgets/picture.h"
 
 #include <QImage>
 #include <QWidget>
@@ -28,10 +30,10 @@ public:
     void setAutoSize(bool autoSize);
     bool autoSize() const { return m_autoSize; }
 
-    // A picture from pictures::load or loadIconImage, or a copy of another box's picture,
-    // brings its 2x rendering along.
-    void setPicture(const QImage& picture);
-    const QImage& picture() const { return m_picture; }
+    // A picture from the PictureStore, or a copy of another box's picture, brings its 2x
+    // rendering along.
+    void setPicture(const Picture& picture);
+    const Picture& picture() const { return m_picture; }
     QRect innerRect() const;
 
     // A blank box draws nothing and lets the mouse through, so it looks and clicks exactly as
@@ -65,28 +67,9 @@ private:
     Frame m_frame = Frame::Sunken;
     bool m_autoSize = false;
     bool m_blank = false;
-    QImage m_picture;
+    Picture m_picture;
     QImage m_rendered;  // a framed box as last drawn; redrawn when size or pixel ratio differ
     QString m_nameEmpty;
     QString m_nameHolding;
     QString m_quietDescription;
 };
-
-namespace pictures {
-// The first frame of a picture file, or a null image when it cannot be read.
-QImage load(const QString& path);
-// An icon image drawn at 32 x 32: the 32 x 32 entry of an icon file, or its largest entry
-// scaled down to that size.
-QImage loadIconImage(const QString& path);
-// Where the 2x rendering of a picture file lies: "<folder>/2x/<name>@2x.png".
-QString doubledPath(const QString& path);
-// The 2x rendering of a picture that load() or loadIconImage() returned (or of a copy of
-// it), with device pixel ratio 2; a null image when it has none.
-QImage doubled(const QImage& picture);
-// Every picture file decoded so far, in order, 2x renderings included. Each is decoded when
-// first needed and then kept, so no file appears twice.
-QStringList decodedFiles();
-// The image to draw for `picture` on a device of this pixel ratio: the designed pixels at
-// 1x, the 2x rendering (tagged with ratio 2) above it where there is one.
-QImage forRatio(const QImage& picture, qreal devicePixelRatio);
-}  // namespace pictures

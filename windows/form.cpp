@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/form.h"
 
-#include "widgets/picturebox.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,7 +23,7 @@ void ClientArea::setBackColour(QColor colour)
     update();
 }
 
-void ClientArea::setBackgroundPicture(const QImage& picture)
+void ClientArea::setBackgroundPicture(const Picture& picture)
 {
     m_background = picture;
     update();
@@ -36,7 +34,7 @@ void ClientArea::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.fillRect(event->rect(), m_back);
     if (!m_background.isNull())
-        p.drawImage(QPoint(0, 0), pictures::forRatio(m_background, p.device()->devicePixelRatio()));
+        p.drawImage(QPoint(0, 0), m_background.forRatio(p.device()->devicePixelRatio()));
 }
 
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window)

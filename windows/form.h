@@ -6,6 +6,7 @@
 
 #include "widgets/actiongate.h"
 #include "widgets/design.h"
+#include "widgets/picture.h"
 
 #include <QImage>
 #include <QList>
@@ -27,15 +28,15 @@ public:
     explicit ClientArea(QWidget* parent);
     void setBackColour(QColor colour);
     QColor backColour() const { return m_back; }
-    void setBackgroundPicture(const QImage& picture);
-    const QImage& backgroundPicture() const { return m_background; }
+    void setBackgroundPicture(const Picture& picture);
+    const Picture& backgroundPicture() const { return m_background; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor m_back;
-    QImage m_background;
+    Picture m_background;
 };
 
 class Form : public QWidget, public ActionGate

@@ -7,18 +7,19 @@
 //   RACHUSKI_SOAK=<n>      one long run of n actions (seed from RACHUSKI_SEED or the clock)
 //
 // A failure prints the seed and the last actions so it can be replayed.
+#include "accessibility/accessibleroles.h"
+#include "app/program.h"
 #include "drill/drillscreen.h"
 #include "rules/numbertext.h"
 #include "rules/randomsource.h"
 #include "tests/support/accessiblemenus.h"
 #include "tests/support/controls.h"
-#include "tests/support/environment.h"
 #include "tests/support/quietplatform.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/picturebox.h"
-#include "windows/messagebox.h"
-#include "windows/screens.h"
+#include "windows/screenregister.h"
+#include "workarounds/menubarkeys.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -154,10 +155,20 @@ private:
 
     std::mt19937 m_rng;
     SeededSource m_source;
-    // The surroundings the run observes, in place from the start of the test case.
-    std::optional<RandomGuard> m_random;
-    std::optional<MessageBoxGuard> m_messageBox;
-    std::optional<QuitGuard> m_quit;
+    // What the run observes of the program: its messages and its end.
+    class ObservedMessages final : public MessagePresenter
+    {
+    public:
+        explicit ObservedMessages(Exerciser& run) : m_run(run) {}
+        void show(const QString& prompt, QWidget*) override { m_run.message(prompt); }
+
+    private:
+        Exerciser& m_run;
+    };
+    void message(const QString& prompt);
+    ObservedMessages m_observedMessages{*this};
+    // A fresh program for every start, on the surroundings above.
+    std::optional<Program> m_program;
     std::deque<QString> m_recent;
     std::map<const DrillScreen*, Seen> m_seen;
     QList<QPointer<DrillScreen>> m_known;
@@ -177,21 +188,22 @@ private:
 void Exerciser::initTestCase()
 {
     quietOffscreenPlatform();
-    registerProgram();
-    m_random.emplace(&m_source);
-    m_messageBox.emplace([this](const QString& prompt) {
-        // The box is modal: nothing may reach a check step while it is open.
-        if (m_inMessage)
-            fail(QStringLiteral("message box opened while another was open"));
-        m_inMessage = true;
-        ++m_messages;
-        if (prompt != QStringLiteral("Wpisz w okienko liczbę") &&
-            prompt != QStringLiteral("System Information Is Unavailable At This Time"))
-            fail(QStringLiteral("unexpected message: ") + prompt);
-        m_inMessage = false;
-    });
-    m_quit.emplace([this] { m_quitObserved = true; });
-    connect(&Screens::instance(), &Screens::screenOpened, this, [this] { ++m_opened; });
+    // What main() installs besides the program.
+    accessibleroles::install();
+    menubarkeys::install(*QCoreApplication::instance());
+}
+
+void Exerciser::message(const QString& prompt)
+{
+    // The box is modal: nothing may reach a check step while it is open.
+    if (m_inMessage)
+        fail(QStringLiteral("message box opened while another was open"));
+    m_inMessage = true;
+    ++m_messages;
+    if (prompt != QStringLiteral("Wpisz w okienko liczbę") &&
+        prompt != QStringLiteral("System Information Is Unavailable At This Time"))
+        fail(QStringLiteral("unexpected message: ") + prompt);
+    m_inMessage = false;
 }
 
 void Exerciser::randomActions_data()
@@ -253,7 +265,7 @@ void Exerciser::run(std::uint32_t seed, qint64 actions)
         QString trail;
         for (const QString& a : m_recent)
             trail += QStringLiteral("\n    ") + a;
-        Screens::instance().resetForTests();
+        m_program.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QFAIL(qPrintable(QStringLiteral("seed %1, action %2: %3\n  last actions:%4")
                              .arg(seed)
@@ -265,7 +277,7 @@ void Exerciser::run(std::uint32_t seed, qint64 actions)
           "finales, %lld program ends, %.1f s",
           seed, m_actions, m_accessible, m_asks, m_correct, m_wrong, m_messages, m_opened,
           m_finales, m_ends, clock.elapsed() / 1000.0);
-    Screens::instance().resetForTests();
+    m_program.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -278,10 +290,16 @@ void Exerciser::log(const QString& action)
 
 void Exerciser::start()
 {
-    Screens::instance().resetForTests();
+    m_program.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_quitObserved = false;
-    if (!Screens::instance().show(QStringLiteral("start")))
+    Program::Surroundings surroundings;
+    surroundings.random = &m_source;
+    surroundings.messages = &m_observedMessages;
+    surroundings.quit = [this] { m_quitObserved = true; };
+    m_program.emplace(std::move(surroundings));
+    connect(&m_program->screens(), &ScreenRegister::screenOpened, this, [this] { ++m_opened; });
+    if (!m_program->screens().show(QStringLiteral("start")))
         fail(QStringLiteral("the main menu did not open"));
     log(QStringLiteral("program start"));
 }
@@ -289,9 +307,9 @@ void Exerciser::start()
 // "zakończ", "KONIEC" or the last window closed: every window goes and nothing runs after.
 void Exerciser::afterEnd()
 {
-    if (!Screens::instance().hasEnded())
+    if (!m_program->screens().hasEnded())
         fail(QStringLiteral("quit without the program ending"));
-    for (Form* form : Screens::instance().openScreens()) {
+    for (Form* form : m_program->screens().openScreens()) {
         if (form->isVisible())
             fail(QStringLiteral("window %1 still shown after the end").arg(form->objectName()));
         for (QTimer* t : form->findChildren<QTimer*>())
@@ -300,7 +318,7 @@ void Exerciser::afterEnd()
                          .arg(form->objectName()));
     }
     // Nothing may happen any more: a later show is refused.
-    if (Screens::instance().show(QStringLiteral("dodawanie")))
+    if (m_program->screens().show(QStringLiteral("dodawanie")))
         fail(QStringLiteral("a screen opened after the end"));
     ++m_ends;
     m_seen.clear();
@@ -311,7 +329,7 @@ void Exerciser::afterEnd()
 QList<QWidget*> Exerciser::openForms() const
 {
     QList<QWidget*> forms;
-    for (Form* f : Screens::instance().openScreens())
+    for (Form* f : m_program->screens().openScreens())
         if (f && f->isVisible())
             forms.append(f);
     return forms;
@@ -597,7 +615,7 @@ void Exerciser::openScreen()
 {
     const QString name = kScreens[pick(int(kScreens.size()))];
     // Only the menus open screens; the main menu is reached through nothing but the start.
-    Form* start = Screens::instance().find(QStringLiteral("start"));
+    Form* start = m_program->screens().find(QStringLiteral("start"));
     if (!start)
         return;
     for (QAction* a : start->findChildren<QAction*>()) {
@@ -677,7 +695,7 @@ void Exerciser::check()
     for (auto it = shown.cbegin(); it != shown.cend(); ++it)
         if (it.value() > 1)
             fail(QStringLiteral("%1 windows of %2").arg(it.value()).arg(it.key()));
-    const QList<Form*> open = Screens::instance().openScreens();
+    const QList<Form*> open = m_program->screens().openScreens();
     if (open.size() != shown.size())
         fail(QStringLiteral("%1 screens registered open, %2 on view")
                  .arg(open.size())

@@ -1,35 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/screenfixture.h"
 
+#include "accessibility/accessibleroles.h"
 #include "drill/topics.h"
 #include "tests/support/phases.h"
 #include "tests/support/quietplatform.h"
+#include "workarounds/menubarkeys.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
-ScreenFixture::Surroundings::Surroundings(ScreenFixture& f)
-    : random(&f.random), messageBox([&f](const QString& prompt) { f.messages << prompt; }),
-      quit([&f] { ++f.quits; }), platform(AboutBox::PlatformFactory())
-{
-}
-
 void ScreenFixture::install()
 {
     quietOffscreenPlatform();
-    registerProgram();
-    m_surroundings.reset();
-    m_surroundings.emplace(*this);
+    // What main() installs besides the program.
+    accessibleroles::install();
+    menubarkeys::install(*QCoreApplication::instance());
+    Program::Surroundings surroundings;
+    surroundings.random = &random;
+    surroundings.messages = &m_messages;
+    surroundings.quit = [this] { ++quits; };
+    surroundings.systemInformation = [this] {
+        return platform ? platform() : sysinfo::makeSystemRegistryPlatform();
+    };
+    m_program.emplace(std::move(surroundings));
 }
 
 void ScreenFixture::reset()
 {
-    Screens::instance().resetForTests();
+    m_program.reset();
+    // What closed without being deleted yet goes too, before the next program's screens come.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     random.values.clear();
     random.drawn = random.seeds = 0;
     messages.clear();
+    m_messages.showRealBox = false;
     quits = 0;
+    platform = {};
     install();
 }
 

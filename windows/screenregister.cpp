@@ -1,31 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/screens.h"
+#include "windows/screenregister.h"
 
 #include "windows/form.h"
 #include "windows/placement.h"
 
-#include <QApplication>
 #include <QTimer>
 
 #include <utility>
 
-Screens& Screens::instance()
+ScreenRegister::ScreenRegister(std::function<void()> quit) : m_quit(std::move(quit)) {}
+
+ScreenRegister::~ScreenRegister()
 {
-    static Screens screens;
-    return screens;
+    // The screens' going must not end the program once more.
+    m_ended = true;
+    destroyAll();
 }
 
-void Screens::registerScreen(const QString& name, Factory factory)
+void ScreenRegister::registerScreen(const QString& name, Factory factory)
 {
     m_factories.insert(name, std::move(factory));
 }
 
-Form* Screens::find(const QString& name) const
+Form* ScreenRegister::find(const QString& name) const
 {
     return m_open.value(name, nullptr);
 }
 
-QList<Form*> Screens::openScreens() const
+QList<Form*> ScreenRegister::openScreens() const
 {
     QList<Form*> list;
     for (const QString& name : m_order)
@@ -33,7 +35,7 @@ QList<Form*> Screens::openScreens() const
     return list;
 }
 
-Form* Screens::show(const QString& name)
+Form* ScreenRegister::show(const QString& name)
 {
     if (m_ended)
         return nullptr;
@@ -70,7 +72,7 @@ Form* Screens::show(const QString& name)
     return form;
 }
 
-void Screens::forget(const QString& name, QObject* screen)
+void ScreenRegister::forget(const QString& name, QObject* screen)
 {
     if (m_open.value(name) != screen)
         return;
@@ -78,11 +80,11 @@ void Screens::forget(const QString& name, QObject* screen)
     m_order.removeAll(name);
     if (m_open.isEmpty() && !m_ended) {
         m_ended = true;
-        quit();
+        m_quit();
     }
 }
 
-void Screens::endProgram()
+void ScreenRegister::endProgram()
 {
     if (m_ended)
         return;
@@ -97,33 +99,12 @@ void Screens::endProgram()
         form->hide();
         form->deleteLater();
     }
-    quit();
+    m_quit();
 }
 
-std::function<void()> Screens::setQuitHandler(std::function<void()> quit)
-{
-    return std::exchange(m_quit, std::move(quit));
-}
-
-void Screens::quit()
-{
-    if (m_quit)
-        m_quit();
-    else
-        QCoreApplication::exit(0);
-}
-
-void Screens::destroyAll()
+void ScreenRegister::destroyAll()
 {
     const QList<Form*> screens = openScreens();
     for (Form* form : screens)
         delete form;
-}
-
-void Screens::resetForTests()
-{
-    destroyAll();
-    m_open.clear();
-    m_order.clear();
-    m_ended = false;
 }

@@ -11,13 +11,16 @@
 
 class Form;
 
-class Screens : public QObject
+class ScreenRegister : public QObject
 {
     Q_OBJECT
 public:
     using Factory = std::function<Form*()>;
 
-    static Screens& instance();
+    // `quit` is what ending does once every screen is gone: the program leaves its event loop.
+    explicit ScreenRegister(std::function<void()> quit);
+    // Whatever screens are left go with it, and ending is not run again.
+    ~ScreenRegister() override;
 
     // Makes a screen known by its name; the factory builds it in its designed state.
     void registerScreen(const QString& name, Factory factory);
@@ -25,7 +28,7 @@ public:
     // Shows a screen modeless and without an owner. A screen that is not open is created,
     // its load step runs and it appears; an open one only comes to the front, unchanged.
     // A screen counts as open until it accepts a close.
-    // Returns the screen, or nullptr for a name nobody registered.
+    // Returns the screen, or nullptr for a name nobody registered or after the end.
     Form* show(const QString& name);
     Form* find(const QString& name) const;
     QList<Form*> openScreens() const;
@@ -34,23 +37,14 @@ public:
     void endProgram();
     bool hasEnded() const { return m_ended; }
 
-    // What ending does once every screen is gone; tests observe it instead of quitting.
-    // Returns the previous handler; an empty one leaves the event loop.
-    std::function<void()> setQuitHandler(std::function<void()> quit);
-
     // Deletes whatever screens are left, outside any event procedure (after the event loop).
     void destroyAll();
-
-    // For tests: forget a finished program so the next test starts afresh.
-    void resetForTests();
 
 signals:
     void screenOpened(const QString& name);
 
 private:
-    Screens() = default;
     void forget(const QString& name, QObject* screen);
-    void quit();
 
     QHash<QString, Factory> m_factories;
     QHash<QString, Form*> m_open;
