@@ -27,6 +27,6 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     Program program;
-    program.start();
+    program.showMainMenu();
     return QApplication::exec();
 }

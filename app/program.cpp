@@ -43,14 +43,14 @@ Program::Program() : Program(Surroundings{}) {}
 
 Program::~Program() = default;
 
-void Program::start()
+void Program::showMainMenu()
 {
     m_screens->show(StartScreen::kName);
 }
 
-void Program::endProgram()
+std::function<void()> Program::ending()
 {
-    m_screens->endProgram();
+    return [this] { m_screens->endProgram(); };
 }
 
 Form* Program::withHelp(Form* screen)
@@ -72,7 +72,7 @@ void Program::registerScreens()
 {
     ScreenRegister& screens = *m_screens;
     screens.registerScreen(StartScreen::kName, [this] {
-        auto* start = withInfoMenu(new StartScreen([this] { endProgram(); }, m_pictures));
+        auto* start = withInfoMenu(new StartScreen(ending(), m_pictures));
         QObject::connect(start, &StartScreen::topicRequested, m_screens.get(),
                          [this](Operation operation) { m_screens->show(topic(operation).name); });
         return start;
@@ -80,8 +80,7 @@ void Program::registerScreens()
     for (Operation operation : allOperations()) {
         const TopicDescription& t = topic(operation);
         screens.registerScreen(t.name, [this, &t] {
-            return withInfoMenu(new DrillScreen(
-                t, m_random, m_messages, [this] { endProgram(); }, m_pictures));
+            return withInfoMenu(new DrillScreen(t, m_random, m_messages, ending(), m_pictures));
         });
     }
     screens.registerScreen(HelpScreen::kName, [this] { return withHelp(new HelpScreen); });

@@ -35,7 +35,7 @@ public:
     Program& operator=(const Program&) = delete;
 
     // Shows the main menu screen, as the program does when it starts.
-    void start();
+    void showMainMenu();
 
     ScreenRegister& screens() { return *m_screens; }
     const ScreenRegister& screens() const { return *m_screens; }
@@ -47,7 +47,8 @@ private:
     Form* withHelp(Form* screen);
     // Every screen with a menu "informacje" asks for the About box as well.
     template <typename Screen> Screen* withInfoMenu(Screen* screen);
-    void endProgram();
+    // What a screen calls to end the program at once.
+    std::function<void()> ending();
 
     ClockSeededRandom m_ownRandom;
     std::unique_ptr<MessagePresenter> m_ownMessages;

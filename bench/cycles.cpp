@@ -79,7 +79,7 @@ struct Memory
     long long residentKb = 0;
 };
 
-Memory now()
+Memory memoryNow()
 {
     return {heapInUse(), residentKb()};
 }
@@ -115,7 +115,7 @@ int main(int argc, char* argv[])
     std::printf("%10s %14s %12s %10s\n", "cycles", "heap in use", "resident", "seconds");
     QElapsedTimer clock;
     clock.start();
-    const Memory opened = now();
+    const Memory opened = memoryNow();
     // Compared at the same step of a game each time: waiting for a problem, the last answer
     // checked.
     std::optional<int> firstGameEnd;  // the cycle after which the first game was over
@@ -124,7 +124,7 @@ int main(int argc, char* argv[])
     for (int n = 0;; ++n) {
         const bool waiting = screen->phase() == DrillPhase::WaitingForProblem;
         if (n % every == 0 && n <= cycles) {
-            const Memory m = now();
+            const Memory m = memoryNow();
             std::printf("%10d %11lld kB %9lld kB %10.1f\n", n, m.heap / 1024, m.residentKb,
                         clock.elapsed() / 1000.0);
             std::fflush(stdout);
@@ -132,11 +132,11 @@ int main(int argc, char* argv[])
         if (!firstGameEnd && screen->phase() == DrillPhase::Finished)
             firstGameEnd = n;
         if (firstGameEnd && !firstGame && waiting)
-            firstGame = now();
+            firstGame = memoryNow();
         if (firstGame && !hour && waiting && n >= *firstGameEnd + kHourOfCycles)
-            hour = now();
+            hour = memoryNow();
         if (n >= cycles && waiting) {
-            end = now();
+            end = memoryNow();
             break;
         }
         cycle(screen, n % 4 == 3);
