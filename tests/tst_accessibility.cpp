@@ -1045,6 +1045,21 @@ void TestAccessibility::busCallsAreChecked_data()
     QTest::newRow("no such boundary") << text << "GetTextAtOffset" << "iu" << QVariantList{0, 7u}
                                       << kAnswerBox << "12" << int(Verdict::Refuse)
                                       << QVariant(invalid);
+    // The bridge reports an empty run of text attributes at each offset, and Orca reads a text
+    // as far as the runs reach: "a." of "ab" when the focus comes back to the answer box.
+    const QVariant noAttributes = QVariant::fromValue(QMap<QString, QString>());
+    QTest::newRow("attribute run: the whole text")
+        << text << "GetAttributeRun" << "ib" << QVariantList{1, false} << kAnswerBox << "ab"
+        << int(Verdict::Answer) << args({noAttributes, 0, 2});
+    QTest::newRow("attributes: the run is the whole text")
+        << text << "GetAttributes" << "i" << QVariantList{0} << kAnswerBox << "ab"
+        << int(Verdict::Answer) << args({noAttributes, 0, 2});
+    QTest::newRow("attribute run far out") << text << "GetAttributeRun" << "ib"
+                                           << QVariantList{kMin, true} << kAnswerBox << "12"
+                                           << int(Verdict::Answer) << args({noAttributes, 0, 2});
+    QTest::newRow("attribute run of an empty box")
+        << text << "GetAttributeRun" << "ib" << QVariantList{0, false} << kAnswerBox << ""
+        << int(Verdict::Answer) << args({noAttributes, 0, 0});
     QTest::newRow("a point far out")
         << "org.a11y.atspi.Component" << "GetAccessibleAtPoint" << "iiu"
         << QVariantList{kMax, kMin, 1u} << kButton << "" << int(Verdict::HandOn)

@@ -2,6 +2,7 @@
 #include "workarounds/bridgeguard.h"
 
 #include <QLatin1StringView>
+#include <QMap>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QPointer>
@@ -273,9 +275,14 @@ Verdict fitted(const QString& interface, const QString& member, QList<QVariant> 
                                        offset));
             }
             a[0] = offset;
+        } else if (member == "GetAttributes"_L1 || member == "GetAttributeRun"_L1) {
+            // No text of ours has attributes (Qt's text box reports none), so the run at any
+            // offset is the whole text. The bridge reports an empty run at the offset, and
+            // Orca reads a text only as far as its runs reach: "a." of "ab".
+            return withKind(Verdict::Answer,
+                            {QVariant::fromValue(QMap<QString, QString>()), 0, length});
         } else if (member == "GetCharacterAtOffset"_L1 || member == "GetCharacterExtents"_L1 ||
-                   member == "GetAttributes"_L1 || member == "GetAttributeValue"_L1 ||
-                   member == "GetAttributeRun"_L1) {
+                   member == "GetAttributeValue"_L1) {
             a[0] = std::clamp(a[0].toInt(), 0, length);
         } else if (member == "SetCaretOffset"_L1) {
             a[0] = characterStart(text, std::clamp(a[0].toInt(), 0, length));
@@ -443,7 +450,11 @@ Target targetOf(QAccessibleInterface* object)
 class Guard final : public QDBusVirtualObject
 {
 public:
-    explicit Guard(QDBusVirtualObject* bridge) : QDBusVirtualObject(bridge), m_bridge(bridge) {}
+    explicit Guard(QDBusVirtualObject* bridge) : QDBusVirtualObject(bridge), m_bridge(bridge)
+    {
+        // The guard's own answers on text attributes carry a set of them (a{ss}).
+        qDBusRegisterMetaType<QMap<QString, QString>>();
+    }
 
     QString introspect(const QString& path) const override
     {

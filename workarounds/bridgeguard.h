@@ -5,7 +5,8 @@
 // length, loops for ever over a word at many offsets and puts a caret inside a character.
 // The guard takes each call first: it refuses, with a D-Bus error, whatever the bridge would
 // misread, brings offsets, positions and lengths onto the object's text and its characters,
-// and answers what the bridge cannot (GetAll, the word or sentence at an offset) itself.
+// and answers what the bridge cannot (GetAll, the word or sentence at an offset, a text's
+// runs of attributes) itself.
 // Which Qt versions need it: every one read, 6.4.2 and a later qtbase alike, so it stands
 // for Qt 6 from 6.4 on, on Linux (kNeeded). It stands in front of Qt's own AtSpiAdaptor only;
 // its table of members is 6.4's, and a member a later bridge adds is refused until the table
