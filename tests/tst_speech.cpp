@@ -28,6 +28,7 @@ struct Heard
     // The texts of value changes on notifications: what Qt's Windows bridge raises as UI
     // Automation's notification event, which Windows readers speak.
     QStringList noticeValues;
+    QStringList notices;            // the texts of the notices that appeared
     QList<const QObject*> focus;    // every control the focus went to, in order
     QStringList order;              // "said" and "focus", as they came
     QStringList named;              // what each focus event names, a menu item by its text
@@ -55,6 +56,7 @@ void record(QAccessibleEvent* event)
     case QAccessible::ObjectShow:
         if (auto* notice = qobject_cast<Notice*>(object)) {
             heard().said << notice->text();
+            heard().notices << notice->text();
             heard().order << QStringLiteral("said");
         }
         break;
@@ -210,8 +212,9 @@ void TestSpeech::eachStepIsSaidOnce()
     press(s, keys);
     QCOMPARE(heard().said, said);
 #ifdef Q_OS_WIN
-    // Every line goes out as a notice there, and each notice as UI Automation's notification.
-    QCOMPARE(heard().noticeValues, said);
+    // Each notice goes out as UI Automation's notification as well; a problem said by the
+    // answer box as the focus arrives is not a notice, or a reader would say it twice.
+    QCOMPARE(heard().noticeValues, heard().notices);
 #else
     // Qt's Linux bridge has no use for it and would only warn.
     QVERIFY(heard().noticeValues.isEmpty());
