@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appinfo.h"
 
-#include "forms/appidentity.h"
-
 #include <QGuiApplication>
 
 namespace appinfo {
@@ -21,10 +19,10 @@ void install()
 {
     QCoreApplication::setApplicationName(QStringLiteral("rachuski"));
     QCoreApplication::setApplicationVersion(versionText());
-    // Names the installed desktop entry, so that Wayland shows the program's own icon.
+    // Names the installed desktop entry, so that Wayland shows the program's own icon. The
+    // title is no application display name, which Qt would append to every window caption:
+    // the Program hands it to the message box and the About box.
     QGuiApplication::setDesktopFileName(QStringLiteral(RACHUSKI_APP_ID));
-    // Not the application's display name: Qt would append that to every window caption.
-    setAppTitle(title());
 }
 
 }  // namespace appinfo

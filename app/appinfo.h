@@ -11,8 +11,8 @@ QString title();
 // "1.0.0"
 QString versionText();
 
-// Declares the identity to Qt and to the form runtime; the program and the tests call it
-// before the first window shows.
+// Declares the identity to Qt (name, version, desktop entry); the Program does, before the
+// first window shows.
 void install();
 
 }  // namespace appinfo

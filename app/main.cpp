@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the program shows its main menu screen and from then on only reacts to events.
-#include "app/appinfo.h"
+#include "accessibility/accessibleroles.h"
 #include "app/program.h"
-#include "forms/bridgeguard.h"
-#include "forms/screens.h"
+#include "workarounds/bridgeguard.h"
+#include "workarounds/menubarkeys.h"
 
 #include <QApplication>
 
@@ -17,15 +17,16 @@ int main(int argc, char* argv[])
     char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int qtArgc = 1;
     QApplication app(qtArgc, qtArgv);
-    appinfo::install();
     // What an assistive tool sends over the accessibility bus is checked before Qt acts on it.
-    bridgeguard::install();
+    bridgeguard::install(app);
+    // Screen readers know our windows, picture boxes, notices and message box by their roles.
+    accessibleroles::install();
+    // Left and Right in an open menu go to the next menu, and a reader follows.
+    menubarkeys::install(app);
     // The screens decide when the program ends: help and About count as windows too.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    program::registerScreens();
-    program::start();
-    const int status = QApplication::exec();
-    Screens::instance().destroyAll();
-    return status;
+    Program program;
+    program.showMainMenu();
+    return QApplication::exec();
 }

@@ -1,59 +1,91 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
 
+#include "app/appinfo.h"
 #include "drill/drillscreen.h"
 #include "drill/topics.h"
-#include "forms/screens.h"
-#include "info/aboutbox.h"
 #include "info/helpscreen.h"
 #include "menu/startscreen.h"
 
-namespace program {
+#include <QCoreApplication>
 
 namespace {
 
-void showTopic(Operation operation)
+std::function<void()> orLeaveTheEventLoop(std::function<void()> quit)
 {
-    Screens::instance().show(topic(operation).name);
+    if (quit)
+        return quit;
+    return [] { QCoreApplication::exit(0); };
 }
 
-// Every screen asks for help (F1, and the menu item "pomoc" where it has one).
-Form* withHelp(Form* screen)
+AboutBox::PlatformFactory orThisSystem(AboutBox::PlatformFactory systemInformation)
 {
-    QObject::connect(screen, &Form::helpRequested,
-                     [] { Screens::instance().show(HelpScreen::kName); });
-    return screen;
-}
-
-// Every screen with a menu "informacje" asks for the About box as well.
-template <typename S> S* withInfoMenu(S* screen)
-{
-    QObject::connect(screen, &S::aboutRequested, [] { Screens::instance().show(AboutBox::kName); });
-    withHelp(screen);
-    return screen;
+    if (systemInformation)
+        return systemInformation;
+    return &sysinfo::makeSystemRegistryPlatform;
 }
 
 }  // namespace
 
-void registerScreens()
+Program::Program(Surroundings surroundings)
+    : m_ownMessages(surroundings.messages ? nullptr
+                                          : std::make_unique<ModalMessageBox>(appinfo::title())),
+      m_random(surroundings.random ? *surroundings.random : m_ownRandom),
+      m_messages(surroundings.messages ? *surroundings.messages : *m_ownMessages),
+      m_systemInformation(orThisSystem(std::move(surroundings.systemInformation))),
+      m_screens(std::make_unique<ScreenRegister>(orLeaveTheEventLoop(std::move(surroundings.quit))))
 {
-    Screens& screens = Screens::instance();
-    screens.registerScreen(StartScreen::kName, [] {
-        auto* start = withInfoMenu(new StartScreen);
-        QObject::connect(start, &StartScreen::topicRequested, &showTopic);
+    appinfo::install();
+    registerScreens();
+}
+
+Program::Program() : Program(Surroundings{}) {}
+
+Program::~Program() = default;
+
+void Program::showMainMenu()
+{
+    m_screens->show(StartScreen::kName);
+}
+
+std::function<void()> Program::ending()
+{
+    return [this] { m_screens->endProgram(); };
+}
+
+Form* Program::withHelp(Form* screen)
+{
+    QObject::connect(screen, &Form::helpRequested, m_screens.get(),
+                     [this] { m_screens->show(HelpScreen::kName); });
+    return screen;
+}
+
+template <typename Screen> Screen* Program::withInfoMenu(Screen* screen)
+{
+    QObject::connect(screen, &Screen::aboutRequested, m_screens.get(),
+                     [this] { m_screens->show(AboutBox::kName); });
+    withHelp(screen);
+    return screen;
+}
+
+void Program::registerScreens()
+{
+    ScreenRegister& screens = *m_screens;
+    screens.registerScreen(StartScreen::kName, [this] {
+        auto* start = withInfoMenu(new StartScreen(ending(), m_pictures));
+        QObject::connect(start, &StartScreen::topicRequested, m_screens.get(),
+                         [this](Operation operation) { m_screens->show(topic(operation).name); });
         return start;
     });
     for (Operation operation : allOperations()) {
         const TopicDescription& t = topic(operation);
-        screens.registerScreen(t.name, [&t] { return withInfoMenu(new DrillScreen(t)); });
+        screens.registerScreen(t.name, [this, &t] {
+            return withInfoMenu(new DrillScreen(t, m_random, m_messages, ending(), m_pictures));
+        });
     }
-    screens.registerScreen(HelpScreen::kName, [] { return withHelp(new HelpScreen); });
-    screens.registerScreen(AboutBox::kName, [] { return withHelp(new AboutBox); });
+    screens.registerScreen(HelpScreen::kName, [this] { return withHelp(new HelpScreen); });
+    screens.registerScreen(AboutBox::kName, [this] {
+        return withHelp(
+            new AboutBox(appinfo::title(), m_messages, m_systemInformation, m_pictures));
+    });
 }
-
-void start()
-{
-    Screens::instance().show(StartScreen::kName);
-}
-
-}  // namespace program

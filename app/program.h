@@ -1,11 +1,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The wiring of the screens: which name shows which screen, and where each screen's requests
-// to open another one go. Used by main and by the tests.
+// The program as main() builds it: the register of screens, which name shows which screen,
+// where each screen's requests go, and what each screen is handed when it is built.
 #pragma once
 
-namespace program {
-// Registers the main menu, the four drill screens, the help screen and the About box.
-void registerScreens();
-// Shows the main menu screen, as the program does when it starts.
-void start();
-}  // namespace program
+#include "info/aboutbox.h"
+#include "rules/randomsource.h"
+#include "widgets/picture.h"
+#include "windows/messagebox.h"
+#include "windows/screenregister.h"
+
+#include <functional>
+#include <memory>
+
+class Program
+{
+public:
+    // What the program takes from around it; whatever is left out is the program's own.
+    // A test hands in its own.
+    struct Surroundings
+    {
+        RandomSource* random = nullptr;        // not owned; none: a clock-seeded source
+        MessagePresenter* messages = nullptr;  // not owned; none: the modal message box
+        std::function<void()> quit;            // what ending does; none: leave the event loop
+        // Which registry the About box reads; none: this system's.
+        AboutBox::PlatformFactory systemInformation;
+    };
+
+    // Declares the program's identity to Qt and makes every screen known.
+    Program();
+    explicit Program(Surroundings surroundings);
+    // Every screen still open goes first.
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Shows the main menu screen, as the program does when it starts.
+    void showMainMenu();
+
+    ScreenRegister& screens() { return *m_screens; }
+    const ScreenRegister& screens() const { return *m_screens; }
+    const PictureStore& pictures() const { return m_pictures; }
+
+private:
+    void registerScreens();
+    // Every screen asks for help (F1, and the menu item "pomoc" where it has one).
+    Form* withHelp(Form* screen);
+    // Every screen with a menu "informacje" asks for the About box as well.
+    template <typename Screen> Screen* withInfoMenu(Screen* screen);
+    // What a screen calls to end the program at once.
+    std::function<void()> ending();
+
+    ClockSeededRandom m_ownRandom;
+    std::unique_ptr<MessagePresenter> m_ownMessages;
+    RandomSource& m_random;
+    MessagePresenter& m_messages;
+    AboutBox::PlatformFactory m_systemInformation;
+    PictureStore m_pictures;
+    // Last, so that the screens go before what they were handed.
+    std::unique_ptr<ScreenRegister> m_screens;
+};

@@ -3,7 +3,7 @@
 // back colour of the menu and the drill screens.
 #pragma once
 
-#include "forms/design.h"
+#include "widgets/design.h"
 
 #include <QString>
 

@@ -15,14 +15,12 @@
 //
 //   rachuski_bench [--repetitions N] [--idle-rounds N] [--idle-seconds S]
 #include "drill/drillscreen.h"
-#include "forms/label.h"
-#include "forms/messagebox.h"
-#include "tests/support/environment.h"
-#include "tests/support/screennames.h"
-#include "forms/screens.h"
-#include "menu/startscreen.h"
 #include "drill/topics.h"
 #include "harness.h"
+#include "menu/startscreen.h"
+#include "tests/support/controls.h"
+#include "tests/support/screennames.h"
+#include "widgets/label.h"
 #include "xsync.h"
 
 #include <QAction>
@@ -58,6 +56,7 @@ namespace {
 
 using harness::optionValue;
 using harness::press;
+using harness::QuietProgram;
 
 constexpr int kProbeFd = 99;  // where a measured child writes its report
 
@@ -247,13 +246,13 @@ Label* tileFor(StartScreen* menu, Operation op)
 {
     switch (op) {
     case Operation::Addition:
-        return menu->Label2;
+        return control<Label>(menu, "Label2");
     case Operation::Subtraction:
-        return menu->Label5;
+        return control<Label>(menu, "Label5");
     case Operation::Multiplication:
-        return menu->Label1;
+        return control<Label>(menu, "Label1");
     case Operation::Division:
-        return menu->Label6;
+        return control<Label>(menu, "Label6");
     }
     return nullptr;
 }
@@ -261,7 +260,7 @@ Label* tileFor(StartScreen* menu, Operation op)
 void closeScreen(DrillScreen* screen)
 {
     QPointer<DrillScreen> guard(screen);
-    screen->powrot->trigger();
+    menuItem(screen, "powrot")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     settle();
     if (guard)
@@ -302,9 +301,9 @@ bool playGame(DrillScreen* screen, double* ms)
 void finishGame(DrillScreen* screen)
 {
     while (screen->phase() != DrillPhase::Finished) {
-        screen->Command1_Click();
-        screen->Text1->setText(QString::number(screen->state().z));
-        screen->Command2_Click();
+        askButton(screen)->click();
+        answerBox(screen)->setText(QString::number(screen->state().z));
+        checkButton(screen)->click();
     }
 }
 
@@ -345,14 +344,14 @@ IdleFigures measureCpuWhileIdle(int seconds, long serverPid)
 }
 
 // (e): every drill screen open and blinking; how much CPU the program takes meanwhile.
-IdleFigures measureIdle(int seconds, long serverPid)
+IdleFigures measureIdle(ScreenRegister& screenRegister, int seconds, long serverPid)
 {
     std::vector<DrillScreen*> screens;
     int ticks = 0;
     for (Operation op : allOperations()) {
-        auto* screen = qobject_cast<DrillScreen*>(Screens::instance().show(topic(op).name));
+        auto* screen = qobject_cast<DrillScreen*>(screenRegister.show(topic(op).name));
         finishGame(screen);
-        QObject::connect(screen->Timer1, &QTimer::timeout, [&ticks] { ++ticks; });
+        QObject::connect(blinkTimer(screen), &QTimer::timeout, [&ticks] { ++ticks; });
         screens.push_back(screen);
     }
     settle();
@@ -376,7 +375,7 @@ IdleFigures measureIdleFloor(int seconds, long serverPid)
         auto* label = new QLabel(QStringLiteral("KONIEC"), window.get());
         label->setGeometry(150, 50, 180, 40);
         auto* timer = new QTimer(window.get());
-        timer->setInterval(topic(op).timerPeriodMs);
+        timer->setInterval(topic(op).blinkPeriodMs);
         QObject::connect(timer, &QTimer::timeout, [label, &ticks] {
             label->setVisible(label->isHidden());
             ++ticks;
@@ -404,9 +403,7 @@ int main(int argc, char* argv[])
     const long serverPid = qEnvironmentVariableIntValue("RACHUSKI_BENCH_XSERVER_PID");
 
     QApplication::setQuitOnLastWindowClosed(false);
-    registerProgram();
-    const MessageBoxGuard noBox{[](const QString&) {}};
-    const QuitGuard stays{[] {}};
+    QuietProgram program;
 
     std::printf("rachuski benchmark: platform %s, Qt %s, %d repetitions\n",
                 qPrintable(QGuiApplication::platformName()), qVersion(), repetitions);
@@ -421,7 +418,7 @@ int main(int argc, char* argv[])
             return 1;
     }
 
-    auto* menu = qobject_cast<StartScreen*>(Screens::instance().show(screennames::kStart));
+    auto* menu = qobject_cast<StartScreen*>(program.screens().show(screennames::kStart));
     waitForPaintedWindow<StartScreen>();
     // The baseline once more at the size of the menu window, whose pixels the program needs.
     const QByteArray menuSize =
@@ -479,7 +476,7 @@ int main(int argc, char* argv[])
         // (e), spread evenly over the run.
         if (idleRounds > 0 && (rep + 1) % std::max(1, repetitions / idleRounds) == 0 &&
             int(idleCpu.values.size()) < idleRounds) {
-            const IdleFigures idle = measureIdle(idleSeconds, serverPid);
+            const IdleFigures idle = measureIdle(program.screens(), idleSeconds, serverPid);
             idleCpu.add(idle.cpuPercent);
             idleMain.add(idle.mainThreadPercent);
             idleSystem.add(idle.systemPercent);
@@ -527,6 +524,5 @@ int main(int argc, char* argv[])
     printTarget("tile click to drill screen painted (median)", clickMs.median(), 20, "ms");
     printTarget("idle CPU, four finales blinking (median)", idleCpu.median(), 0.2, "% ");
 
-    Screens::instance().destroyAll();
     return 0;
 }

@@ -12,9 +12,8 @@
 // fourth answer is wrong, and "nowa" starts a new game after each finale, so that the counts,
 // the slots and the spoken lines all change as in a real session.
 #include "drill/drillscreen.h"
-#include "forms/screens.h"
-#include "tests/support/environment.h"
 #include "harness.h"
+#include "tests/support/controls.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -33,6 +32,7 @@ namespace {
 
 using harness::optionValue;
 using harness::press;
+using harness::QuietProgram;
 
 // Bytes the allocator has handed out and not had back.
 long long heapInUse()
@@ -62,7 +62,7 @@ void cycle(DrillScreen* screen, bool wrong)
 {
     QWindow* window = screen->windowHandle();
     if (screen->phase() == DrillPhase::Finished) {
-        screen->nowa->trigger();
+        menuItem(screen, "nowa")->trigger();
         QCoreApplication::processEvents();
     }
     press(window, Qt::Key_Return);
@@ -79,7 +79,7 @@ struct Memory
     long long residentKb = 0;
 };
 
-Memory now()
+Memory memoryNow()
 {
     return {heapInUse(), residentKb()};
 }
@@ -102,11 +102,9 @@ int main(int argc, char* argv[])
     const QString topicName = at >= 0 && at + 1 < args.size() ? args.at(at + 1)
                                                               : QStringLiteral("dodawanie");
     QApplication::setQuitOnLastWindowClosed(false);
-    registerProgram();
-    const MessageBoxGuard noBox{[](const QString&) {}};
-    const QuitGuard stays{[] {}};
+    QuietProgram program;
 
-    auto* screen = qobject_cast<DrillScreen*>(Screens::instance().show(topicName));
+    auto* screen = qobject_cast<DrillScreen*>(program.screens().show(topicName));
     if (!screen || !QTest::qWaitForWindowExposed(screen)) {
         std::fprintf(stderr, "the %s screen did not open\n", qPrintable(topicName));
         return 1;
@@ -117,7 +115,7 @@ int main(int argc, char* argv[])
     std::printf("%10s %14s %12s %10s\n", "cycles", "heap in use", "resident", "seconds");
     QElapsedTimer clock;
     clock.start();
-    const Memory opened = now();
+    const Memory opened = memoryNow();
     // Compared at the same step of a game each time: waiting for a problem, the last answer
     // checked.
     std::optional<int> firstGameEnd;  // the cycle after which the first game was over
@@ -126,7 +124,7 @@ int main(int argc, char* argv[])
     for (int n = 0;; ++n) {
         const bool waiting = screen->phase() == DrillPhase::WaitingForProblem;
         if (n % every == 0 && n <= cycles) {
-            const Memory m = now();
+            const Memory m = memoryNow();
             std::printf("%10d %11lld kB %9lld kB %10.1f\n", n, m.heap / 1024, m.residentKb,
                         clock.elapsed() / 1000.0);
             std::fflush(stdout);
@@ -134,11 +132,11 @@ int main(int argc, char* argv[])
         if (!firstGameEnd && screen->phase() == DrillPhase::Finished)
             firstGameEnd = n;
         if (firstGameEnd && !firstGame && waiting)
-            firstGame = now();
+            firstGame = memoryNow();
         if (firstGame && !hour && waiting && n >= *firstGameEnd + kHourOfCycles)
-            hour = now();
+            hour = memoryNow();
         if (n >= cycles && waiting) {
-            end = now();
+            end = memoryNow();
             break;
         }
         cycle(screen, n % 4 == 3);
@@ -152,6 +150,5 @@ int main(int argc, char* argv[])
         printGrowth(qPrintable(QStringLiteral("to the end (%1 cycles)").arg(cycles)), *firstGame,
                     end);
     }
-    Screens::instance().destroyAll();
     return 0;
 }

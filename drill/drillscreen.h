@@ -2,77 +2,47 @@
 // One drill screen class for all four topics; a topic description gives its looks.
 #pragma once
 
-#include "rules/drillgame.h"
-#include "forms/announcement.h"
-#include "forms/form.h"
+#include "accessibility/announcement.h"
 #include "drill/topics.h"
+#include "rules/drillgame.h"
+#include "windows/form.h"
 
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
 class Label;
+class MessagePresenter;
 class PictureBox;
-class QAction;
+class PictureStore;
 class QKeyEvent;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QTimer;
+class RandomSource;
 
 class DrillScreen : public Form
 {
     Q_OBJECT
 public:
-    explicit DrillScreen(const TopicDescription& topic, QWidget* parent = nullptr);
+    // The screen of `topic`. Its problems come from `random`, a text that is no number is
+    // shown by `messages`, `endProgram` ends the program at once ("zakończ", a click on
+    // "KONIEC"), and the pictures come from `pictures`.
+    DrillScreen(const TopicDescription& topic, RandomSource& random, MessagePresenter& messages,
+                std::function<void()> endProgram, PictureStore& pictures,
+                QWidget* parent = nullptr);
 
     const TopicDescription& topic() const { return m_topic; }
     const DrillState& state() const { return m_game.state(); }
     DrillPhase phase() const { return m_game.phase(); }
 
-    void Form_Load() override;
+    // A game begins: the random source reseeded, both counts at 0, "sprawdź" disabled.
+    void load() override;
     void shutdown() override;
 
     // The answer box takes at most this many characters.
     static constexpr int kAnswerLength = 3;
-
-    // Controls under their names in the design.
-    Label* Label1 = nullptr;  // first operand
-    Label* Label2 = nullptr;  // second operand
-    Label* Label3 = nullptr;  // feedback and grade
-    Label* Label4 = nullptr;  // count of correct answers
-    Label* Label5 = nullptr;  // count of wrong answers
-    Label* Label6 = nullptr;  // operation sign
-    Label* Label7 = nullptr;  // "="
-    Label* Label8 = nullptr;  // "WYNIKI"
-    Label* Label9 = nullptr;  // "KONIEC"
-    QLineEdit* Text1 = nullptr;
-    QPushButton* Command1 = nullptr;                 // "zadaj przykład"
-    QPushButton* Command2 = nullptr;                 // "sprawdź"
-    PictureBox* Picture1 = nullptr;                  // holds the reward picture, hidden
-    std::array<PictureBox*, kSlotCount> Picture2{};  // the progress row
-    PictureBox* Picture3 = nullptr;  // empty picture for clearing the row, hidden
-    PictureBox* Picture4 = nullptr;  // decoration; nullptr where the topic has none
-    QTimer* Timer1 = nullptr;        // blink timer of the finale
-
-    QMenu* gra = nullptr;
-    QAction* powrot = nullptr;
-    QAction* nowa = nullptr;
-    QAction* zak = nullptr;
-    QMenu* program = nullptr;
-    QAction* inf = nullptr;
-    QAction* pom = nullptr;
-
-public slots:
-    void Command1_Click();
-    void Command2_Click();
-    void Timer1_Timer();
-    void Label9_Click();
-    void powrot_Click();
-    void nowa_Click();
-    void zak_Click();
-    void inf_Click();
-    void pom_Click();
 
 signals:
     // What the screen asks the program to show (help: Form::helpRequested).
@@ -84,13 +54,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Draws the next problem; false (and nothing drawn) when no problem may be asked now.
-    bool DrawProblem();
+    // "zadaj przykład": the next problem, shown, and the answer box ready for its answer.
+    void askProblem();
+    // "sprawdź": the typed answer judged, and what it earned shown and said.
+    void checkAnswer();
+    // One tick of the finale: "KONIEC" and every second slot take turns.
+    void blink();
+    // The menu item "nowa": a new game on the same screen.
+    void newGame();
     // The game is over: the grade that the rules gave, the problem hidden, the finale on.
-    void FinishGame(const QString& grade);
-    void ResetGame();
+    void finishGame(const QString& grade);
+    void resetGame();
 
-    void buildControls();
+    void buildControls(PictureStore& pictures);
     void buildMenu();
     // A control of the topic's table under its name in the design, with what a screen reader
     // says of it.
@@ -99,7 +75,7 @@ private:
     QPushButton* buildButton(const QString& name, const QString& caption, const ButtonRow& row,
                              const QString& description);
     PictureBox* buildPicture(const QString& name, const PictureRow& row,
-                             const QString& accessibleName);
+                             const QString& accessibleName, PictureStore& pictures);
     // Says a line to a screen reader: as the answer box's description while the box has the
     // focus (Orca says a new description of the focused control as it is, with no role name
     // before it), otherwise as a notice. The box keeps the line as its description either
@@ -107,6 +83,9 @@ private:
     void tell(const QString& line);
 
     TopicDescription m_topic;
+    RandomSource& m_random;
+    MessagePresenter& m_messages;
+    std::function<void()> m_endProgram;
     DrillGame m_game;
     // What the screen says to a reader beyond what it shows: problem, verdict, grade.
     Announcement m_announcement;
@@ -114,4 +93,22 @@ private:
     // control that the end left the focus on, which carries it from the first blink on.
     QString m_end;
     QPointer<PictureBox> m_endHolder;
+
+    // The controls that change; buildControls gives each its name in the design.
+    Label* m_firstNumber = nullptr;
+    Label* m_sign = nullptr;
+    Label* m_secondNumber = nullptr;
+    Label* m_equals = nullptr;
+    Label* m_verdict = nullptr;
+    Label* m_correctCount = nullptr;
+    Label* m_wrongCount = nullptr;
+    Label* m_endSign = nullptr;
+    QLineEdit* m_answerBox = nullptr;
+    QPushButton* m_askButton = nullptr;
+    QPushButton* m_checkButton = nullptr;
+    std::array<PictureBox*, kSlotCount> m_progressRow{};
+    PictureBox* m_reward = nullptr;
+    PictureBox* m_emptyPicture = nullptr;
+    PictureBox* m_decoration = nullptr;  // nullptr where the topic has none
+    QTimer* m_blinkTimer = nullptr;
 };

@@ -4,8 +4,8 @@
 // of its own, with only the columns that mean something for it.
 #pragma once
 
-#include "forms/design.h"
-#include "forms/form.h"
+#include "widgets/design.h"
+#include "windows/form.h"
 #include "rules/drillstate.h"
 
 #include <QList>
@@ -15,11 +15,11 @@
 
 // Where the tab key goes on a drill screen, in the order a topic gives.
 enum class TabStop {
-    Text1,
-    Command1,
-    Command2,
-    Slots,  // Picture2(0) to Picture2(9)
-    Picture4,
+    AnswerBox,
+    AskButton,
+    CheckButton,
+    ProgressRow,  // the ten slots, in order
+    Decoration,
 };
 
 // An opaque label with its own back colour.
@@ -74,40 +74,41 @@ struct TopicDescription
     QString name;  // the window's name, under which the program shows it
     Operation operation;
     QString caption;       // window caption
-    QString sign;          // caption of Label6
+    QString signText;      // the operation sign as its label shows it
     QString operatorText;  // sign in the "Źle bo" line, after one blank
-    int timerPeriodMs;
-    QString gameMenu;     // "Gra" or "gra"
-    QString programMenu;  // "Program" or "program"
-    int clientWidth;      // twips
+    int blinkPeriodMs;     // the finale's blinking
+    QString gameMenu;      // "Gra" or "gra"
+    QString programMenu;   // "Program" or "program"
+    int clientWidth;       // twips
     int clientHeight;
     Form::Border border;
-    QString icon;               // a file of the game's pictures
+    QString icon;                    // a file of the game's pictures
     QString backgroundPicture = {};  // drawn beneath all controls; empty for none
     // The labels in the order they are built, which is their stacking: each lies above those
     // before it, and all lie beneath the other controls.
-    LabelRow label1;  // first operand
-    LabelRow label6;  // operation sign
-    LabelRow label2;  // second operand
-    LabelRow label7;  // "="
-    LabelRow label3;  // feedback and grade
-    LabelRow label8;  // "WYNIKI"
-    LabelRow label4;  // count of correct answers
-    LabelRow label5;  // count of wrong answers
-    LabelRow label9;  // "KONIEC"
-    TextBoxRow text1;
-    ButtonRow command1;  // "zadaj przykład"
-    ButtonRow command2;  // "sprawdź"
-    SlotRow picture2;    // the progress row
-    PictureRow picture1;  // the reward picture, hidden
-    PictureRow picture3;  // the empty picture, hidden
-    std::optional<PictureRow> picture4 = {};  // the decoration, where the topic has one
+    LabelRow firstNumber;
+    LabelRow sign;
+    LabelRow secondNumber;
+    LabelRow equals;          // "="
+    LabelRow verdict;         // praise or the correct equation, and at the end the grade
+    LabelRow resultsHeading;  // "WYNIKI"
+    LabelRow correctCount;
+    LabelRow wrongCount;
+    LabelRow endSign;         // "KONIEC", blinking in the finale
+    TextBoxRow answerBox;
+    ButtonRow askButton;      // "zadaj przykład"
+    ButtonRow checkButton;    // "sprawdź"
+    SlotRow progressRow;      // the ten slots the rewards fill
+    PictureRow reward;        // the reward picture, hidden, copied into a slot
+    PictureRow emptyPicture;  // hidden, copied into every slot by a new game
+    // Where the topic has one.
+    std::optional<PictureRow> decoration = {};
     QList<TabStop> tabOrder;
     // What a screen reader says of the pictures.
     QString rewardName;      // the reward picture
     // Its short name as a sentence begins it ("Serce"), to translate in the context "topics".
     const char* rewardWord;
-    QString decorationName = {};  // Picture4; empty where the topic has none
+    QString decorationName = {};  // the decoration; empty where the topic has none
 };
 
 const TopicDescription& topic(Operation operation);

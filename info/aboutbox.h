@@ -3,47 +3,42 @@
 // system-information tool where the platform has one.
 #pragma once
 
-#include "forms/form.h"
 #include "info/sysinfo/sysinfo.h"
+#include "windows/form.h"
 
 #include <functional>
 #include <memory>
 
 class Label;
-class PictureBox;
+class MessagePresenter;
+class PictureStore;
 
 class AboutBox : public Form
 {
     Q_OBJECT
 public:
+    // Hands out the registry, file test and program start the launcher works with.
     using PlatformFactory = std::function<std::unique_ptr<sysinfo::RegistryPlatform>()>;
 
     // The window's name, under which the program shows it.
     static inline const QString kName = QStringLiteral("frmAbout");
 
-    explicit AboutBox(QWidget* parent = nullptr);
+    // The box of the program called `title`. The launcher works on what `systemInformation`
+    // hands out when the button is pressed; that it cannot start the tool is shown by
+    // `messages`. The pictures come from `pictures`.
+    AboutBox(QString title, MessagePresenter& messages, PlatformFactory systemInformation,
+             PictureStore& pictures, QWidget* parent = nullptr);
 
-    void Form_Load() override;
-
-    // Tests put a fake registry in place of the system's; an empty factory restores it.
-    // Returns the previous factory.
-    static PlatformFactory setPlatformFactory(PlatformFactory factory);
-
-    PictureBox* picIcon = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdSysInfo = nullptr;
-    Label* Label1 = nullptr;
-    QWidget* Line1_1 = nullptr;  // Line1(1): grey
-    Label* lblDescription = nullptr;
-    Label* lblTitle = nullptr;
-    QWidget* Line1_0 = nullptr;  // Line1(0): white, drawn over the grey one to etch the separator
-    Label* lblVersion = nullptr;
-    Label* lblDisclaimer = nullptr;
-
-public slots:
-    void cmdOK_Click();
-    void cmdSysInfo_Click();
+    // Shows the program's title and version.
+    void load() override;
 
 private:
-    void StartSysInfo();
+    // "&System Info...": starts the system's information tool, or says it cannot.
+    void startSystemInformation();
+
+    QString m_programTitle;
+    MessagePresenter& m_messages;
+    PlatformFactory m_systemInformation;
+    Label* m_title = nullptr;
+    Label* m_version = nullptr;
 };

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "info/helpscreen.h"
 
-#include "forms/controls.h"
-#include "forms/label.h"
+#include "widgets/controls.h"
+#include "widgets/label.h"
 #include "assets/artwork.h"
 
 #include <QIcon>
@@ -17,17 +17,17 @@ HelpScreen::HelpScreen(QWidget* parent) : Form(kName, parent)
     look.font = design::FontSpec{9.75, false, false};
     look.alignment = Qt::AlignLeft;
     look.frame = true;
-    Label1 =
+    auto* text =
         new Label(QStringLiteral("Label1"), helpText(), {240, 120, 4455, 3015}, look, client());
 
     // Lies above the label and overlaps its lower edge by one pixel; neither default nor
     // cancel button, so only Enter or Space on it closes the screen.
-    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("zamknij"),
-                          {2040, 3120, 975, 375}, std::nullopt, client());
-    connectEvent(Command1, &QPushButton::clicked, &HelpScreen::Command1_Click);
+    QPushButton* closeButton = makeButton(QStringLiteral("Command1"), QStringLiteral("zamknij"),
+                                          {2040, 3120, 975, 375}, std::nullopt, client());
+    connectEvent(closeButton, &QPushButton::clicked, [this] { close(); });
 
-    Label1->setAccessibleDescription(QStringLiteral("Opis programu i jego obsługi"));
-    Command1->setAccessibleDescription(QStringLiteral("Zamyka opis programu"));
+    text->setAccessibleDescription(QStringLiteral("Opis programu i jego obsługi"));
+    closeButton->setAccessibleDescription(QStringLiteral("Zamyka opis programu"));
     // A reader says a window's description as the window opens. The text on view is for the
     // eye (the mouse, "gra/nowa"); a listener hears the keys instead, briefly.
     setAccessibleDescription(
@@ -35,7 +35,7 @@ HelpScreen::HelpScreen(QWidget* parent) : Form(kName, parent)
            "Enter. Po dziesięciu dobrych odpowiedziach dostajesz ocenę. Nowa gra jest w menu gra. "
            "Enter zamyka opis."));
 
-    setTabOrderList({Command1});
+    setTabOrderList({closeButton});
     setBorder(Border::Sizable);
     setClientSize(4935, 3525);
 }
@@ -49,9 +49,4 @@ QString HelpScreen::helpText()
         "wynikiem rachuśki i nacisnąć przycisk \"sprawdź\".Przyciski można obsługiwać myszką lub "
         "klawiszem \"enter\". Po zakończeniu grę można rozpocząć od nowa wybierając gra/nowa lub "
         "wrócić do planszy początkowej wybierając gra/powrót do menu.");
-}
-
-void HelpScreen::Command1_Click()
-{
-    close();
 }

@@ -2,9 +2,7 @@
 // The help screen `pomoc`: a fixed description of the program and one button to close it.
 #pragma once
 
-#include "forms/form.h"
-
-class Label;
+#include "windows/form.h"
 
 class HelpScreen : public Form
 {
@@ -17,10 +15,4 @@ public:
 
     // The description, character for character.
     static QString helpText();
-
-    Label* Label1 = nullptr;
-    QPushButton* Command1 = nullptr;  // "zamknij"
-
-public slots:
-    void Command1_Click();
 };

@@ -2,7 +2,6 @@
 #include "rules/randomsource.h"
 
 #include <chrono>
-#include <utility>
 
 float ClockSeededRandom::next()
 {
@@ -14,19 +13,4 @@ void ClockSeededRandom::seedFromClock()
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     std::seed_seq seq{std::uint32_t(ticks), std::uint32_t(std::uint64_t(ticks) >> 32)};
     m_engine.seed(seq);
-}
-
-namespace {
-RandomSource* g_override = nullptr;
-}
-
-RandomSource& randomSource()
-{
-    static ClockSeededRandom clockSeeded;
-    return g_override ? *g_override : clockSeeded;
-}
-
-RandomSource* setRandomSource(RandomSource* source)
-{
-    return std::exchange(g_override, source);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's one random source, shared by every drill screen.
+// Where the problems come from: one source for the whole program, shared by every drill screen.
 #pragma once
 
 #include <cstdint>
@@ -27,9 +27,3 @@ public:
 private:
     std::mt19937 m_engine{5489u};
 };
-
-// The source every drill screen draws from. Tests put a scripted one in its place.
-RandomSource& randomSource();
-// Replaces the program-wide source (not owned); nullptr brings back the clock-seeded one.
-// Returns the previous replacement (nullptr: none).
-RandomSource* setRandomSource(RandomSource* source);

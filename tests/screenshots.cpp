@@ -2,13 +2,13 @@
 // Writes a PNG of every window in its key states, for reviewing the looks, the same at every
 // run (the same problems too), so that two versions' pictures compare pixel by pixel:
 //   screenshots OUTPUT_FOLDER
+#include "app/program.h"
 #include "drill/drillscreen.h"
-#include "forms/messagebox.h"
-#include "tests/support/environment.h"
-#include "rules/randomsource.h"
-#include "tests/support/screennames.h"
-#include "forms/screens.h"
 #include "drill/topics.h"
+#include "rules/randomsource.h"
+#include "tests/support/controls.h"
+#include "tests/support/recordedmessages.h"
+#include "tests/support/screennames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,40 +54,43 @@ int main(int argc, char* argv[])
 
     QApplication::setQuitOnLastWindowClosed(false);
     FixedSeries random;
-    registerProgram();
-    const RandomGuard seeded{&random};
-    const MessageBoxGuard noBox{[](const QString&) {}};
-    const QuitGuard stays{[] {}};
+    QStringList messages;
+    RecordedMessages noBox(messages);
+    Program::Surroundings surroundings;
+    surroundings.random = &random;
+    surroundings.messages = &noBox;
+    surroundings.quit = [] {};
+    Program program(std::move(surroundings));
+    ScreenRegister& screens = program.screens();
 
-    bool ok = save(Screens::instance().show(screennames::kStart), dir, QStringLiteral("start"));
-    ok &= save(Screens::instance().show(screennames::kHelp), dir, QStringLiteral("pomoc"));
-    ok &= save(Screens::instance().show(screennames::kAbout), dir, QStringLiteral("frmAbout"));
+    bool ok = save(screens.show(screennames::kStart), dir, QStringLiteral("start"));
+    ok &= save(screens.show(screennames::kHelp), dir, QStringLiteral("pomoc"));
+    ok &= save(screens.show(screennames::kAbout), dir, QStringLiteral("frmAbout"));
 
     for (Operation op : allOperations()) {
         const QString name = topic(op).name;
-        auto* s = qobject_cast<DrillScreen*>(Screens::instance().show(name));
+        auto* s = qobject_cast<DrillScreen*>(screens.show(name));
         ok &= save(s, dir, name + QStringLiteral("-1-fresh"));
-        s->Command1->click();
+        askButton(s)->click();
         ok &= save(s, dir, name + QStringLiteral("-2-problem"));
-        s->Text1->setText(QString::number(s->state().z + 1));
-        s->Command2->click();
+        answerBox(s)->setText(QString::number(s->state().z + 1));
+        checkButton(s)->click();
         ok &= save(s, dir, name + QStringLiteral("-3-wrong"));
         for (int n = 0; n < 4; ++n) {
-            s->Command1->click();
-            s->Text1->setText(QString::number(s->state().z));
-            s->Command2->click();
+            askButton(s)->click();
+            answerBox(s)->setText(QString::number(s->state().z));
+            checkButton(s)->click();
         }
         ok &= save(s, dir, name + QStringLiteral("-4-progress"));
         while (s->phase() != DrillPhase::Finished) {
-            s->Command1->click();
-            s->Text1->setText(QString::number(s->state().z));
-            s->Command2->click();
+            askButton(s)->click();
+            answerBox(s)->setText(QString::number(s->state().z));
+            checkButton(s)->click();
         }
-        s->Timer1->stop();
-        s->Timer1_Timer();
+        blinkTimer(s)->stop();
+        tick(blinkTimer(s));
         ok &= save(s, dir, name + QStringLiteral("-5-finale"));
         s->close();
     }
-    Screens::instance().destroyAll();
     return ok ? 0 : 1;
 }

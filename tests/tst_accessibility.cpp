@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds on every screen, walked through the accessibility interfaces,
 // and what assistive technology can do with it: press, focus and set text on every control.
-#include "forms/bridgeguard.h"
-#include "forms/label.h"
-#include "forms/picturebox.h"
+#include "workarounds/bridgeguard.h"
+#include "widgets/label.h"
+#include "widgets/picturebox.h"
 #include "tests/support/accessiblemenus.h"
 #include "tests/support/readoutsigns.h"
 #include "tests/support/screennames.h"
@@ -125,32 +125,32 @@ void pressEveryMenuItem(Form* form)
 
 // What a child could see change on every open screen, as text, so that a difference shows
 // itself. Leaves out what the finale's blinking changes.
-QString programState(const ScreenFixture& f)
+QString programState(ScreenFixture& f)
 {
-    QString out =
-        QStringLiteral("quits %1, ended %2\n").arg(f.quits).arg(Screens::instance().hasEnded());
-    for (Form* form : Screens::instance().openScreens()) {
+    QString out = QStringLiteral("quits %1, ended %2\n").arg(f.quits).arg(f.screens().hasEnded());
+    for (Form* form : f.screens().openScreens()) {
         out += QStringLiteral("%1 shown %2").arg(form->objectName()).arg(form->isVisible());
         if (auto* s = qobject_cast<DrillScreen*>(form)) {
             const DrillState& st = s->state();
             QString row;
-            for (PictureBox* slot : s->Picture2)
+            for (PictureBox* slot : progressRow(s))
                 row += slot->picture().isNull() ? QLatin1Char('.') : QLatin1Char('*');
-            out += QStringLiteral(": phase %1 i %2 k %3 problem %4 %5 %6 row %7 | %8 | %9 | %10 | "
-                                  "%11 | %12 | text \"%13\" | ask %14%15 check %16%17 default %18")
-                       .arg(int(s->phase()))
-                       .arg(st.i)
-                       .arg(st.k)
-                       .arg(st.x)
-                       .arg(st.y)
-                       .arg(st.z)
-                       .arg(row, s->Label1->text(), s->Label2->text(), s->Label3->text(),
-                            s->Label4->text(), s->Label5->text(), s->Text1->text())
-                       .arg(s->Command1->isEnabled())
-                       .arg(s->Command1->isVisibleTo(s))
-                       .arg(s->Command2->isEnabled())
-                       .arg(s->Command2->isVisibleTo(s))
-                       .arg(s->defaultButton() ? s->defaultButton()->objectName() : QString());
+            out +=
+                QStringLiteral(": phase %1 i %2 k %3 problem %4 %5 %6 row %7 | %8 | %9 | %10 | "
+                               "%11 | %12 | text \"%13\" | ask %14%15 check %16%17 default %18")
+                    .arg(int(s->phase()))
+                    .arg(st.i)
+                    .arg(st.k)
+                    .arg(st.x)
+                    .arg(st.y)
+                    .arg(st.z)
+                    .arg(row, firstNumber(s)->text(), secondNumber(s)->text(), verdict(s)->text(),
+                         correctCount(s)->text(), wrongCount(s)->text(), answerBox(s)->text())
+                    .arg(askButton(s)->isEnabled())
+                    .arg(askButton(s)->isVisibleTo(s))
+                    .arg(checkButton(s)->isEnabled())
+                    .arg(checkButton(s)->isVisibleTo(s))
+                    .arg(s->defaultButton() ? s->defaultButton()->objectName() : QString());
         }
         out += QLatin1Char('\n');
     }
@@ -266,9 +266,9 @@ void fillDrillScreen(ScreenFixture& f, Form* s)
 {
     if (auto* drill = qobject_cast<DrillScreen*>(s)) {
         f.random.pushSomeProblem(drill->topic().operation);
-        QTest::mouseClick(drill->Command1, Qt::LeftButton);
-        drill->Text1->setText(QStringLiteral("0"));
-        QTest::mouseClick(drill->Command2, Qt::LeftButton);
+        QTest::mouseClick(askButton(drill), Qt::LeftButton);
+        answerBox(drill)->setText(QStringLiteral("0"));
+        QTest::mouseClick(checkButton(drill), Qt::LeftButton);
     }
 }
 
@@ -530,9 +530,7 @@ void TestAccessibility::slotsSayWhatTheyShow()
     QVERIFY(s);
     auto nameOf = [s](int n) { return walkWindow(s).value(slotName(n)).name; };
     auto shown = [s](int n) {
-        return !QAccessible::queryAccessibleInterface(s->Picture2[std::size_t(n)])
-                    ->state()
-                    .invisible;
+        return !QAccessible::queryAccessibleInterface(slotBox(s, n))->state().invisible;
     };
     QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1, puste"));
     QCOMPARE(nameOf(9), QStringLiteral("Miejsce na nagrodę 10, puste"));
@@ -541,17 +539,17 @@ void TestAccessibility::slotsSayWhatTheyShow()
     QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1, czerwone serce"));
     QCOMPARE(nameOf(1), QStringLiteral("Miejsce na nagrodę 2, puste"));
 
-    s->nowa->trigger();
+    menuItem(s, "nowa")->trigger();
     QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1, puste"));
 
     f.bringTo(s, DrillPhase::Finished);
-    s->Timer1->stop();  // ticked by hand
+    blinkTimer(s)->stop();  // ticked by hand
     QVERIFY(shown(0) && shown(1));
-    s->Timer1_Timer();  // the even slots blank
+    tick(blinkTimer(s));  // the even slots blank
     QVERIFY(!shown(0));
     QVERIFY(shown(1));
     QCOMPARE(nameOf(0), QStringLiteral("Miejsce na nagrodę 1, czerwone serce"));
-    s->Timer1_Timer();
+    tick(blinkTimer(s));
     QVERIFY(shown(0));
 }
 
@@ -606,9 +604,9 @@ void TestAccessibility::shownControlsWork()
     QVERIFY(f.show("start"));
     auto* s = f.show<DrillScreen>(screennames::kMnozenie);
     QVERIFY(s);
-    QAccessibleInterface* ask = QAccessible::queryAccessibleInterface(s->Command1);
-    QAccessibleInterface* check = QAccessible::queryAccessibleInterface(s->Command2);
-    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(s->Text1);
+    QAccessibleInterface* ask = QAccessible::queryAccessibleInterface(askButton(s));
+    QAccessibleInterface* check = QAccessible::queryAccessibleInterface(checkButton(s));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(answerBox(s));
     QVERIFY(ask && check && box && ask->actionInterface() && check->actionInterface());
     const QString press = QAccessibleActionInterface::pressAction();
 
@@ -616,21 +614,21 @@ void TestAccessibility::shownControlsWork()
     ask->actionInterface()->doAction(press);
     QTRY_COMPARE(s->phase(), DrillPhase::ProblemOpen);
     box->setText(QAccessible::Value, QStringLiteral("56"));
-    QCOMPARE(s->Text1->text(), QStringLiteral("56"));
+    QCOMPARE(answerBox(s)->text(), QStringLiteral("56"));
     check->actionInterface()->doAction(press);
     QTRY_COMPARE(s->state().i, qint16(1));
-    QCOMPARE(s->Label3->text(), QStringLiteral("Dobrze  BRAWO!"));
+    QCOMPARE(verdict(s)->text(), QStringLiteral("Dobrze  BRAWO!"));
 
     // The answer box takes whole characters only, set by a tool as when typed.
     f.random.pushProblem(Operation::Multiplication, 7, 8);
     ask->actionInterface()->doAction(press);
     QTRY_COMPARE(s->phase(), DrillPhase::ProblemOpen);
     box->setText(QAccessible::Value, QStringLiteral("1\U0001F600\U0001F600\U0001F600"));
-    QCOMPARE(s->Text1->text(), QStringLiteral("1\U0001F600\U0001F600"));
+    QCOMPARE(answerBox(s)->text(), QStringLiteral("1\U0001F600\U0001F600"));
     box->setText(QAccessible::Value, QStringLiteral("12\U0001F600"));
-    QCOMPARE(s->Text1->text(), QStringLiteral("12\U0001F600"));
+    QCOMPARE(answerBox(s)->text(), QStringLiteral("12\U0001F600"));
     box->setText(QAccessible::Value, QStringLiteral("12") + QChar(0xD83D));
-    QCOMPARE(s->Text1->text(), QStringLiteral("12"));
+    QCOMPARE(answerBox(s)->text(), QStringLiteral("12"));
 
     auto* help = f.show(screennames::kHelp);
     QVERIFY(help);
@@ -638,7 +636,7 @@ void TestAccessibility::shownControlsWork()
     QAccessible::queryAccessibleInterface(help->findChild<QPushButton*>("Command1"))
         ->actionInterface()
         ->doAction(press);
-    QTRY_VERIFY(!Screens::instance().find(screennames::kHelp));
+    QTRY_VERIFY(!f.screens().find(screennames::kHelp));
 }
 
 // While a message box is open, nothing but the box takes input: every action of every
@@ -648,7 +646,7 @@ void TestAccessibility::shownControlsWork()
 // blinking.
 void TestAccessibility::messageBoxHoldsTheProgram()
 {
-    const MessageBoxGuard realBox{msgbox::Handler()};
+    f.showRealMessageBox();
     auto* menu = f.show<StartScreen>("start");
     QVERIFY(menu);
     QVERIFY(f.show("pomoc") && f.show("frmAbout"));
@@ -661,10 +659,10 @@ void TestAccessibility::messageBoxHoldsTheProgram()
     f.bringTo(blinking, DrillPhase::Finished);
     f.bringTo(open, DrillPhase::ProblemOpen);
     f.bringTo(asking, DrillPhase::ProblemOpen);
-    asking->Text1->setText(QStringLiteral("ab"));
+    answerBox(asking)->setText(QStringLiteral("ab"));
 
     int ticks = 0;
-    connect(blinking->Timer1, &QTimer::timeout, this, [&] { ++ticks; });
+    connect(blinkTimer(blinking), &QTimer::timeout, this, [&] { ++ticks; });
     // Closes any box beyond the first, so that a stacked box fails the test instead of
     // hanging it, and notes the most boxes seen at once.
     int mostBoxes = 0;
@@ -688,7 +686,7 @@ void TestAccessibility::messageBoxHoldsTheProgram()
             return;
         boxSeen = true;
         before = programState(f);
-        for (Form* form : Screens::instance().openScreens()) {
+        for (Form* form : f.screens().openScreens()) {
             if (!form)
                 continue;
             QPointer<Form> alive(form);
@@ -707,24 +705,26 @@ void TestAccessibility::messageBoxHoldsTheProgram()
         // Real input to the other windows goes nowhere as well: Enter and a click on
         // "sprawdź" of the asking screen, a tile of the menu, the finale's "KONIEC".
         const qint64 k = asking->state().k;
-        const qsizetype screens = Screens::instance().openScreens().size();
+        const qsizetype screens = f.screens().openScreens().size();
         QTest::keyClick(asking->windowHandle(), Qt::Key_Return);
         QTest::mouseClick(asking->windowHandle(), Qt::LeftButton, {},
-                          asking->Command2->mapTo(asking, asking->Command2->rect().center()));
+                          checkButton(asking)->mapTo(asking, checkButton(asking)->rect().center()));
         QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                          menu->Label1->mapTo(menu, menu->Label1->rect().center()));
-        if (blinking->Label9->isVisible())
-            QTest::mouseClick(blinking->windowHandle(), Qt::LeftButton, {},
-                              blinking->Label9->mapTo(blinking, blinking->Label9->rect().center()));
+                          control<Label>(menu, "Label1")
+                              ->mapTo(menu, control<Label>(menu, "Label1")->rect().center()));
+        if (endSign(blinking)->isVisible())
+            QTest::mouseClick(
+                blinking->windowHandle(), Qt::LeftButton, {},
+                endSign(blinking)->mapTo(blinking, endSign(blinking)->rect().center()));
         QCoreApplication::processEvents();
         checksWhileOpen = int(asking->state().k - k);
-        blockedEverything =
-            visibleMessageBoxes() == 1 && Screens::instance().openScreens().size() == screens &&
-            !Screens::instance().hasEnded() && QApplication::activeModalWidget() == box;
+        blockedEverything = visibleMessageBoxes() == 1 &&
+                            f.screens().openScreens().size() == screens &&
+                            !f.screens().hasEnded() && QApplication::activeModalWidget() == box;
         after = programState(f);
         box->button(QMessageBox::Ok)->click();
     });
-    QTest::mouseClick(asking->Command2, Qt::LeftButton);  // returns when the box is closed
+    QTest::mouseClick(checkButton(asking), Qt::LeftButton);  // returns when the box is closed
     watch.stop();
 
     QVERIFY(boxSeen);
@@ -735,12 +735,12 @@ void TestAccessibility::messageBoxHoldsTheProgram()
     QVERIFY(blockedEverything);
     QCOMPARE(checksWhileOpen, 0);
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(Screens::instance().openScreens().size(), 7);
+    QCOMPARE(f.screens().openScreens().size(), 7);
     // The check that brought the box changed nothing, and the screens go on.
     QCOMPARE(asking->phase(), DrillPhase::ProblemOpen);
     QCOMPARE(asking->state().k, qint64(0));
-    QCOMPARE(asking->Text1->text(), QStringLiteral("ab"));
-    QVERIFY(blinking->Timer1->isActive());
+    QCOMPARE(answerBox(asking)->text(), QStringLiteral("ab"));
+    QVERIFY(blinkTimer(blinking)->isActive());
     QCOMPARE(f.quits, 0);
 }
 
@@ -766,16 +766,16 @@ public:
 // stray Tab had taken it to "sprawdź", so that the next keys are the answer again.
 void TestAccessibility::messageBoxIsAPlainDialog()
 {
-    const MessageBoxGuard realBox{msgbox::Handler()};
+    f.showRealMessageBox();
     const QString styleBefore = QApplication::style()->name();
     QApplication::setStyle(new ButtonIconStyle(QStyleFactory::create(styleBefore)));
     const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(styleBefore); });
     auto* s = f.show<DrillScreen>(screennames::kDodawanie);
     QVERIFY(s);
     f.bringTo(s, DrillPhase::ProblemOpen);
-    s->Text1->setText(QStringLiteral("ab"));
-    s->Command2->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), s->Command2);
+    answerBox(s)->setText(QStringLiteral("ab"));
+    checkButton(s)->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), checkButton(s));
 
     QAccessible::Role role = QAccessible::NoRole;
     QString name;
@@ -801,7 +801,7 @@ void TestAccessibility::messageBoxIsAPlainDialog()
     QCOMPARE(buttons, 1);
     QVERIFY(buttonIconless);
     QCOMPARE(icon, QMessageBox::NoIcon);
-    QTRY_COMPARE(QApplication::focusWidget(), s->Text1);
+    QTRY_COMPARE(QApplication::focusWidget(), answerBox(s));
     QCOMPARE(s->phase(), DrillPhase::ProblemOpen);
 }
 
@@ -821,8 +821,8 @@ void TestAccessibility::screenOutlivesItsMessageBox()
 {
     QFETCH(QString, screen);
     QFETCH(QString, how);
-    const MessageBoxGuard realBox{msgbox::Handler()};
-    const PlatformGuard noRegistry{[] { return std::unique_ptr<sysinfo::RegistryPlatform>(); }};
+    f.showRealMessageBox();
+    f.platform = [] { return std::unique_ptr<sysinfo::RegistryPlatform>(); };
     QVERIFY(f.show("start"));
     Form* form = f.show(screen);
     QVERIFY(form);
@@ -830,10 +830,10 @@ void TestAccessibility::screenOutlivesItsMessageBox()
     QPushButton* opener = nullptr;
     if (auto* s = qobject_cast<DrillScreen*>(form)) {
         f.bringTo(s, DrillPhase::ProblemOpen);
-        s->Text1->setText(QStringLiteral("ab"));
-        opener = s->Command2;
+        answerBox(s)->setText(QStringLiteral("ab"));
+        opener = checkButton(s);
     } else {
-        opener = qobject_cast<AboutBox*>(form)->cmdSysInfo;
+        opener = control<QPushButton>(form, "cmdSysInfo");
     }
 
     QString prompt;
@@ -846,10 +846,10 @@ void TestAccessibility::screenOutlivesItsMessageBox()
         const QString press = QAccessibleActionInterface::pressAction();
         if (how == QLatin1String("menu")) {
             QAccessibleInterface* gra =
-                QAccessible::queryAccessibleInterface(qobject_cast<DrillScreen*>(form)->gra);
+                QAccessible::queryAccessibleInterface(menuNamed(form, "gra"));
             gra->child(0)->actionInterface()->doAction(press);  // "powrót do menu"
         } else if (how == QLatin1String("OK")) {
-            QAccessible::queryAccessibleInterface(qobject_cast<AboutBox*>(form)->cmdOK)
+            QAccessible::queryAccessibleInterface(control<QPushButton>(form, "cmdOK"))
                 ->actionInterface()
                 ->doAction(press);
         } else {
@@ -865,7 +865,7 @@ void TestAccessibility::screenOutlivesItsMessageBox()
     QVERIFY(landed);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(alive);
-    QCOMPARE(Screens::instance().find(screen), form);
+    QCOMPARE(f.screens().find(screen), form);
 }
 
 namespace {
@@ -1045,6 +1045,21 @@ void TestAccessibility::busCallsAreChecked_data()
     QTest::newRow("no such boundary") << text << "GetTextAtOffset" << "iu" << QVariantList{0, 7u}
                                       << kAnswerBox << "12" << int(Verdict::Refuse)
                                       << QVariant(invalid);
+    // The bridge reports an empty run of text attributes at each offset, and Orca reads a text
+    // as far as the runs reach: "a." of "ab" when the focus comes back to the answer box.
+    const QVariant noAttributes = QVariant::fromValue(QMap<QString, QString>());
+    QTest::newRow("attribute run: the whole text")
+        << text << "GetAttributeRun" << "ib" << QVariantList{1, false} << kAnswerBox << "ab"
+        << int(Verdict::Answer) << args({noAttributes, 0, 2});
+    QTest::newRow("attributes: the run is the whole text")
+        << text << "GetAttributes" << "i" << QVariantList{0} << kAnswerBox << "ab"
+        << int(Verdict::Answer) << args({noAttributes, 0, 2});
+    QTest::newRow("attribute run far out") << text << "GetAttributeRun" << "ib"
+                                           << QVariantList{kMin, true} << kAnswerBox << "12"
+                                           << int(Verdict::Answer) << args({noAttributes, 0, 2});
+    QTest::newRow("attribute run of an empty box")
+        << text << "GetAttributeRun" << "ib" << QVariantList{0, false} << kAnswerBox << ""
+        << int(Verdict::Answer) << args({noAttributes, 0, 0});
     QTest::newRow("a point far out")
         << "org.a11y.atspi.Component" << "GetAccessibleAtPoint" << "iiu"
         << QVariantList{kMax, kMin, 1u} << kButton << "" << int(Verdict::HandOn)

@@ -5,7 +5,7 @@
 // than; at 150 % with a panel; and at 300 % without a window manager
 // (RACHUSKI_NO_WINDOW_MANAGER). Frames and areas are measured in the X server's own pixels,
 // where Qt's rounding to logical pixels cannot hide one.
-#include "forms/placement.h"
+#include "windows/placement.h"
 #include "tests/support/onthearea.h"
 #include "tests/support/screenfixture.h"
 

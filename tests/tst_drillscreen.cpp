@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drill screens played as a child plays them: keys, clicks, the finale and the menus.
-#include "forms/label.h"
+#include "widgets/label.h"
 #include "rules/numbertext.h"
-#include "forms/picturebox.h"
+#include "widgets/picturebox.h"
 #include "tests/support/screenfixture.h"
 #include "menu/startscreen.h"
 
@@ -109,11 +109,11 @@ void TestDrillScreen::keyboardOnlyGame()
     DrillScreen* s = open(op);
     QVERIFY(s);
     QCOMPARE(f.random.seeds, 1);
-    QVERIFY(!s->Command2->isEnabled());
-    QCOMPARE(s->defaultButton(), s->Command1);
+    QVERIFY(!checkButton(s)->isEnabled());
+    QCOMPARE(s->defaultButton(), askButton(s));
     // Only the subtraction screen opens with the answer box focused; Enter asks either way.
     QCOMPARE(QApplication::focusWidget(),
-             op == Operation::Subtraction ? static_cast<QWidget*>(s->Text1) : s->Command1);
+             op == Operation::Subtraction ? static_cast<QWidget*>(answerBox(s)) : askButton(s));
 
     int correct = 0;
     qint64 wrong = 0;
@@ -122,18 +122,18 @@ void TestDrillScreen::keyboardOnlyGame()
         f.random.pushProblem(op, step.x, step.y);
         pressEnter(keypad = !keypad);
         QCOMPARE(s->phase(), DrillPhase::ProblemOpen);
-        QCOMPARE(s->Label1->text(), numberText(step.x));
-        QCOMPARE(s->Label2->text(), numberText(step.y));
-        QCOMPARE(s->Label3->text(), QStringLiteral(" "));
-        QCOMPARE(QApplication::focusWidget(), s->Text1);
-        QCOMPARE(s->defaultButton(), s->Command2);
-        QVERIFY(!s->Command1->isEnabled());
-        QVERIFY(s->Text1->text().isEmpty());
+        QCOMPARE(firstNumber(s)->text(), numberText(step.x));
+        QCOMPARE(secondNumber(s)->text(), numberText(step.y));
+        QCOMPARE(verdict(s)->text(), QStringLiteral(" "));
+        QCOMPARE(QApplication::focusWidget(), answerBox(s));
+        QCOMPARE(s->defaultButton(), checkButton(s));
+        QVERIFY(!askButton(s)->isEnabled());
+        QVERIFY(answerBox(s)->text().isEmpty());
         // Emptied with its undo history, which would otherwise keep every key of the session.
-        QVERIFY(!s->Text1->isUndoAvailable());
+        QVERIFY(!answerBox(s)->isUndoAvailable());
 
         for (const QString& typed : step.typed) {
-            s->Text1->clear();
+            answerBox(s)->clear();
             typeKeys(typed);
             const int before = f.messages.size();
             pressEnter(keypad = !keypad);
@@ -141,46 +141,48 @@ void TestDrillScreen::keyboardOnlyGame()
                 QCOMPARE(f.messages.size(), before + 1);
                 QCOMPARE(f.messages.last(), QStringLiteral("Wpisz w okienko liczbę"));
                 QCOMPARE(s->phase(), DrillPhase::ProblemOpen);
-                QCOMPARE(s->Text1->text(), typed);
-                QCOMPARE(s->defaultButton(), s->Command2);
-                QVERIFY(s->Command2->isEnabled());
+                QCOMPARE(answerBox(s)->text(), typed);
+                QCOMPARE(s->defaultButton(), checkButton(s));
+                QVERIFY(checkButton(s)->isEnabled());
                 continue;
             }
             QCOMPARE(f.messages.size(), before);
             const bool right = parseAnswer(typed).value == s->state().z;
             if (right) {
                 ++correct;
-                QVERIFY(!s->Picture2[correct - 1]->picture().isNull());
+                QVERIFY(!slotBox(s, correct - 1)->picture().isNull());
                 if (correct < kSlotCount)
-                    QVERIFY2(s->Picture2[correct]->picture().isNull(), "slots fill in order");
-                QCOMPARE(s->Label4->text(), QStringLiteral("Dobrych:   ") + numberText(correct));
+                    QVERIFY2(slotBox(s, correct)->picture().isNull(), "slots fill in order");
+                QCOMPARE(correctCount(s)->text(),
+                         QStringLiteral("Dobrych:   ") + numberText(correct));
                 if (correct < 10)
-                    QCOMPARE(s->Label3->text(), QStringLiteral("Dobrze  BRAWO!"));
+                    QCOMPARE(verdict(s)->text(), QStringLiteral("Dobrze  BRAWO!"));
             } else {
                 ++wrong;
-                QVERIFY(s->Label3->text().startsWith(QStringLiteral("Źle bo")));
-                QCOMPARE(s->Label5->text(), QStringLiteral("Złych:  ") + numberText(wrong));
+                QVERIFY(verdict(s)->text().startsWith(QStringLiteral("Źle bo")));
+                QCOMPARE(wrongCount(s)->text(), QStringLiteral("Złych:  ") + numberText(wrong));
             }
             QCOMPARE(s->state().i, correct);
             QCOMPARE(s->state().k, wrong);
-            QCOMPARE(s->Text1->text(), typed);
-            QCOMPARE(s->defaultButton(), s->Command1);
-            QVERIFY(s->Command1->isEnabled());
-            QVERIFY(!s->Command2->isEnabled());
+            QCOMPARE(answerBox(s)->text(), typed);
+            QCOMPARE(s->defaultButton(), askButton(s));
+            QVERIFY(askButton(s)->isEnabled());
+            QVERIFY(!checkButton(s)->isEnabled());
         }
         if (wrong == 0)
-            QVERIFY(s->Label5->text().isEmpty());
+            QVERIFY(wrongCount(s)->text().isEmpty());
     }
 
     QCOMPARE(correct, 10);
     QCOMPARE(s->phase(), DrillPhase::Finished);
-    QCOMPARE(s->Label3->text(), grade);
-    QCOMPARE(s->Label4->text(), QStringLiteral("Dobrych:    10"));
-    for (QWidget* w : std::initializer_list<QWidget*>{s->Label1, s->Label2, s->Label6, s->Label7,
-                                                      s->Text1, s->Command1, s->Command2})
+    QCOMPARE(verdict(s)->text(), grade);
+    QCOMPARE(correctCount(s)->text(), QStringLiteral("Dobrych:    10"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{firstNumber(s), secondNumber(s), operationSign(s),
+                                         equalsSign(s), answerBox(s), askButton(s), checkButton(s)})
         QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
-    QVERIFY(s->Timer1->isActive());
-    QCOMPARE(s->Timer1->interval(), op == Operation::Subtraction ? 500 : 300);
+    QVERIFY(blinkTimer(s)->isActive());
+    QCOMPARE(blinkTimer(s)->interval(), op == Operation::Subtraction ? 500 : 300);
 
     // Nothing is left to trigger with Enter: the default button is hidden.
     const int drawn = f.random.drawn;
@@ -212,13 +214,13 @@ void TestDrillScreen::wrongAnswerLine()
     DrillScreen* s = open(op);
     QVERIFY(s);
     f.random.pushProblem(op, x, y);
-    QTest::mouseClick(s->Command1, Qt::LeftButton);
-    QTest::keyClicks(s->Text1, QStringLiteral("999"));
-    QTest::mouseClick(s->Command2, Qt::LeftButton);
-    QCOMPARE(s->Label3->text(), line);
-    QCOMPARE(s->Label5->text(), QStringLiteral("Złych:   1"));
-    QVERIFY(s->Label4->text().isEmpty());
-    for (PictureBox* slot : s->Picture2)
+    QTest::mouseClick(askButton(s), Qt::LeftButton);
+    QTest::keyClicks(answerBox(s), QStringLiteral("999"));
+    QTest::mouseClick(checkButton(s), Qt::LeftButton);
+    QCOMPARE(verdict(s)->text(), line);
+    QCOMPARE(wrongCount(s)->text(), QStringLiteral("Złych:   1"));
+    QVERIFY(correctCount(s)->text().isEmpty());
+    for (PictureBox* slot : progressRow(s))
         QVERIFY(slot->picture().isNull());
 }
 
@@ -239,12 +241,12 @@ void TestDrillScreen::focusAfterMouseCheck()
     DrillScreen* s = open(op);
     QVERIFY(s);
     f.random.pushSomeProblem(op);
-    QTest::mouseClick(s->Command1, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), s->Text1);
+    QTest::mouseClick(askButton(s), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), answerBox(s));
     typeKeys(QStringLiteral("1"));
     // A press on "sprawdź" moves the focus there; disabling it hands the focus on.
-    s->Command2->setFocus(Qt::MouseFocusReason);
-    QTest::mouseClick(s->Command2, Qt::LeftButton);
+    checkButton(s)->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(checkButton(s), Qt::LeftButton);
     QCOMPARE(s->phase(), DrillPhase::WaitingForProblem);
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
@@ -253,7 +255,7 @@ void TestDrillScreen::focusAfterMouseCheck()
     f.random.pushSomeProblem(op);
     pressEnter();
     QCOMPARE(s->phase(), DrillPhase::ProblemOpen);
-    QCOMPARE(QApplication::focusWidget(), s->Text1);
+    QCOMPARE(QApplication::focusWidget(), answerBox(s));
 }
 
 void TestDrillScreen::answerBoxTakesThreeCharacters()
@@ -262,16 +264,16 @@ void TestDrillScreen::answerBoxTakesThreeCharacters()
     QVERIFY(s);
     // Typed before the first problem: "sprawdź" is disabled, and asking empties the box.
     typeKeys(QStringLiteral("\t"));
-    QTest::keyClicks(s->Text1, QStringLiteral("12345"));
-    QCOMPARE(s->Text1->text(), QStringLiteral("123"));
+    QTest::keyClicks(answerBox(s), QStringLiteral("12345"));
+    QCOMPARE(answerBox(s)->text(), QStringLiteral("123"));
     f.random.pushProblem(Operation::Addition, 23, 45);
     pressEnter();
     QCOMPARE(s->phase(), DrillPhase::ProblemOpen);
-    QVERIFY(s->Text1->text().isEmpty());
+    QVERIFY(answerBox(s)->text().isEmpty());
 
     QGuiApplication::clipboard()->setText(QStringLiteral("6899999"));
-    QTest::keyClick(s->Text1, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(s->Text1->text(), QStringLiteral("689"));
+    QTest::keyClick(answerBox(s), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(answerBox(s)->text(), QStringLiteral("689"));
 }
 
 void TestDrillScreen::answerBoxKeepsWholeCharacters_data()
@@ -339,26 +341,26 @@ void TestDrillScreen::answerBoxKeepsWholeCharacters()
     DrillScreen* s = open(Operation::Addition);
     QVERIFY(s);
     f.random.pushSomeProblem(Operation::Addition);
-    QTest::mouseClick(s->Command1, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), s->Text1);
+    QTest::mouseClick(askButton(s), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), answerBox(s));
     if (!typed.isEmpty())
-        QTest::sendKeyEvent(QTest::Click, s->Text1, Qt::Key_unknown, typed, Qt::NoModifier);
-    QCOMPARE(s->Text1->text(), typed);
+        QTest::sendKeyEvent(QTest::Click, answerBox(s), Qt::Key_unknown, typed, Qt::NoModifier);
+    QCOMPARE(answerBox(s)->text(), typed);
     if (cursor >= 0)
-        s->Text1->setCursorPosition(cursor);
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(s->Text1);
+        answerBox(s)->setCursorPosition(cursor);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(answerBox(s));
     QVERIFY(iface && iface->editableTextInterface());
     if (how == QLatin1String("key")) {
-        QTest::sendKeyEvent(QTest::Click, s->Text1, Qt::Key_unknown, input, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, answerBox(s), Qt::Key_unknown, input, Qt::NoModifier);
     } else if (how == QLatin1String("paste")) {
         QGuiApplication::clipboard()->setText(input);
-        QTest::keyClick(s->Text1, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(answerBox(s), Qt::Key_V, Qt::ControlModifier);
     } else if (how == QLatin1String("accessible insert")) {
         iface->editableTextInterface()->insertText(0, input);
     } else {
         iface->setText(QAccessible::Value, input);
     }
-    QCOMPARE(s->Text1->text(), kept);
+    QCOMPARE(answerBox(s)->text(), kept);
 }
 
 void TestDrillScreen::newGameWhileProblemOpen()
@@ -367,18 +369,18 @@ void TestDrillScreen::newGameWhileProblemOpen()
     QVERIFY(s);
     f.answer(s, 3, 4);
     f.random.pushProblem(Operation::Multiplication, 7, 8);
-    QTest::mouseClick(s->Command1, Qt::LeftButton);
-    s->nowa->trigger();
+    QTest::mouseClick(askButton(s), Qt::LeftButton);
+    menuItem(s, "nowa")->trigger();
     QCOMPARE(s->state().i, 0);
     QCOMPARE(s->phase(), DrillPhase::WaitingForProblem);
-    QVERIFY(s->Label1->text().isEmpty());
-    QVERIFY(s->Label4->text().isEmpty());
-    QVERIFY(s->Picture2[0]->picture().isNull());
-    QVERIFY(s->Command1->isEnabled());
-    QVERIFY(!s->Command2->isEnabled());
+    QVERIFY(firstNumber(s)->text().isEmpty());
+    QVERIFY(correctCount(s)->text().isEmpty());
+    QVERIFY(slotBox(s, 0)->picture().isNull());
+    QVERIFY(askButton(s)->isEnabled());
+    QVERIFY(!checkButton(s)->isEnabled());
     // The default role stays with the disabled "sprawdź": Enter does nothing until asked.
-    QCOMPARE(s->defaultButton(), s->Command2);
-    s->Text1->setFocus();
+    QCOMPARE(s->defaultButton(), checkButton(s));
+    answerBox(s)->setFocus();
     pressEnter();
     QCOMPARE(s->phase(), DrillPhase::WaitingForProblem);
     QCOMPARE(f.messages.size(), 0);
@@ -391,55 +393,55 @@ void TestDrillScreen::finaleAndNewGame()
     QVERIFY(s);
     for (int n = 0; n < 10; ++n)
         f.answer(s, 50, 20);
-    QCOMPARE(s->Label3->text(), QStringLiteral("Świetnie! 6"));
-    QVERIFY(s->Label9->isHidden());
-    QCOMPARE(s->Timer1->interval(), 500);
+    QCOMPARE(verdict(s)->text(), QStringLiteral("Świetnie! 6"));
+    QVERIFY(endSign(s)->isHidden());
+    QCOMPARE(blinkTimer(s)->interval(), 500);
 
     // "KONIEC" and the even slots take turns; the odd slots never blink. A slot blinks by
     // drawing blank, never by hiding, so the focus stays where the end of the game left it.
     auto drawn = [](const PictureBox* slot) { return slot->isVisible() && !slot->isBlank(); };
     QWidget* focus = s->focusWidget();
-    for (int tick = 1; tick <= 3; ++tick) {
-        s->Timer1_Timer();
-        const bool odd = tick % 2 == 1;
-        QCOMPARE(s->Label9->isVisible(), odd);
+    for (int blinks = 1; blinks <= 3; ++blinks) {
+        tick(blinkTimer(s));
+        const bool odd = blinks % 2 == 1;
+        QCOMPARE(endSign(s)->isVisible(), odd);
         for (int n = 0; n < kSlotCount; ++n) {
-            QCOMPARE(drawn(s->Picture2[n]), n % 2 == 1 || !odd);
-            QVERIFY(s->Picture2[n]->isVisible());
+            QCOMPARE(drawn(slotBox(s, n)), n % 2 == 1 || !odd);
+            QVERIFY(slotBox(s, n)->isVisible());
         }
         QCOMPARE(s->focusWidget(), focus);
     }
     // The real timer does the same on its own.
-    const bool shown = s->Label9->isVisible();
-    QTRY_VERIFY_WITH_TIMEOUT(s->Label9->isVisible() != shown, 2000);
-    QCOMPARE(drawn(s->Picture2[0]), shown);
+    const bool shown = endSign(s)->isVisible();
+    QTRY_VERIFY_WITH_TIMEOUT(endSign(s)->isVisible() != shown, 2000);
+    QCOMPARE(drawn(slotBox(s, 0)), shown);
 
     // Stop with the even slots blank: "nowa" must bring them back.
-    if (drawn(s->Picture2[0]))
-        s->Timer1_Timer();
-    QVERIFY(s->Picture2[0]->isBlank());
-    s->nowa->trigger();
-    QVERIFY(!s->Timer1->isActive());
-    QVERIFY(s->Label9->isHidden());
-    for (PictureBox* slot : s->Picture2) {
+    if (drawn(slotBox(s, 0)))
+        tick(blinkTimer(s));
+    QVERIFY(slotBox(s, 0)->isBlank());
+    menuItem(s, "nowa")->trigger();
+    QVERIFY(!blinkTimer(s)->isActive());
+    QVERIFY(endSign(s)->isHidden());
+    for (PictureBox* slot : progressRow(s)) {
         QVERIFY(drawn(slot));
         QVERIFY(slot->picture().isNull());
     }
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{s->Label1, s->Label2, s->Label3, s->Label6, s->Label7,
-                                         s->Text1, s->Command1, s->Command2})
+    for (QWidget* w : std::initializer_list<QWidget*>{firstNumber(s), secondNumber(s), verdict(s),
+                                                      operationSign(s), equalsSign(s), answerBox(s),
+                                                      askButton(s), checkButton(s)})
         QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
-    QVERIFY(s->Label3->text().isEmpty());
-    QVERIFY(s->Label4->text().isEmpty());
-    QVERIFY(s->Command1->isEnabled());
-    QVERIFY(!s->Command2->isEnabled());
+    QVERIFY(verdict(s)->text().isEmpty());
+    QVERIFY(correctCount(s)->text().isEmpty());
+    QVERIFY(askButton(s)->isEnabled());
+    QVERIFY(!checkButton(s)->isEnabled());
     QCOMPARE(s->state().i, 0);
     QCOMPARE(s->state().k, 0);
 
     // A second game on the same screen.
     f.answer(s, 50, 20);
     QCOMPARE(s->state().i, 1);
-    QVERIFY(!s->Picture2[0]->picture().isNull());
+    QVERIFY(!slotBox(s, 0)->picture().isNull());
 }
 
 void TestDrillScreen::showsEachScreenOnce()
@@ -452,58 +454,60 @@ void TestDrillScreen::showsEachScreenOnce()
         QAction* item;
         Operation op;
     };
-    const Pair pairs[] = {{start->Label2, start->dod, Operation::Addition},
-                          {start->Label5, start->odejm, Operation::Subtraction},
-                          {start->Label1, start->mnoz, Operation::Multiplication},
-                          {start->Label6, start->dziel, Operation::Division}};
+    const Pair pairs[] = {
+        {control<Label>(start, "Label2"), menuItem(start, "dod"), Operation::Addition},
+        {control<Label>(start, "Label5"), menuItem(start, "odejm"), Operation::Subtraction},
+        {control<Label>(start, "Label1"), menuItem(start, "mnoz"), Operation::Multiplication},
+        {control<Label>(start, "Label6"), menuItem(start, "dziel"), Operation::Division}};
     for (const Pair& p : pairs) {
         const int seeds = f.random.seeds;
         QTest::mouseClick(p.tile, Qt::LeftButton);
-        auto* s = qobject_cast<DrillScreen*>(Screens::instance().find(screenFor(p.op)));
+        auto* s = qobject_cast<DrillScreen*>(f.screens().find(screenFor(p.op)));
         QVERIFY(s);
         QCOMPARE(f.random.seeds, seeds + 1);
         f.answer(s);
         p.item->trigger();
-        QCOMPARE(Screens::instance().find(screenFor(p.op)), s);
+        QCOMPARE(f.screens().find(screenFor(p.op)), s);
         QCOMPARE(f.random.seeds, seeds + 1);  // no second load step
         QCOMPARE(s->state().i, 1);
     }
-    QCOMPARE(Screens::instance().openScreens().size(), 5);
+    QCOMPARE(f.screens().openScreens().size(), 5);
 
     // "powrót do menu" closes the screen; opening it again starts afresh.
-    auto* s = qobject_cast<DrillScreen*>(Screens::instance().find(QStringLiteral("dodawanie")));
-    s->powrot->trigger();
-    QTRY_VERIFY(!Screens::instance().find(QStringLiteral("dodawanie")));
+    auto* s = qobject_cast<DrillScreen*>(f.screens().find(QStringLiteral("dodawanie")));
+    menuItem(s, "powrot")->trigger();
+    QTRY_VERIFY(!f.screens().find(QStringLiteral("dodawanie")));
     QCOMPARE(f.quits, 0);
-    start->dod->trigger();
-    s = qobject_cast<DrillScreen*>(Screens::instance().find(QStringLiteral("dodawanie")));
+    menuItem(start, "dod")->trigger();
+    s = qobject_cast<DrillScreen*>(f.screens().find(QStringLiteral("dodawanie")));
     QVERIFY(s);
     QCOMPARE(s->state().i, 0);
-    QVERIFY(s->Picture2[0]->picture().isNull());
+    QVERIFY(slotBox(s, 0)->picture().isNull());
 
     // Clicks on the title, the prompt, the menu picture and the arrows do nothing.
-    const int open = Screens::instance().openScreens().size();
-    for (QWidget* w : std::initializer_list<QWidget*>{start->Label3, start->Label4, start->Picture1,
-                                                      start->Picture2})
+    const int open = f.screens().openScreens().size();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             control<Label>(start, "Label3"), control<Label>(start, "Label4"),
+             control<PictureBox>(start, "Picture1"), control<PictureBox>(start, "Picture2")})
         QTest::mouseClick(w, Qt::LeftButton);
-    QCOMPARE(Screens::instance().openScreens().size(), open);
+    QCOMPARE(f.screens().openScreens().size(), open);
 }
 
 void TestDrillScreen::menuClosedWhileDrillGoesOn()
 {
     auto* start = f.show<StartScreen>(QStringLiteral("start"));
     QVERIFY(start);
-    QTest::mouseClick(start->Label6, Qt::LeftButton);
-    auto* s = qobject_cast<DrillScreen*>(Screens::instance().find(QStringLiteral("dzielenie")));
+    QTest::mouseClick(control<Label>(start, "Label6"), Qt::LeftButton);
+    auto* s = qobject_cast<DrillScreen*>(f.screens().find(QStringLiteral("dzielenie")));
     QVERIFY(s);
     start->close();
-    QTRY_VERIFY(!Screens::instance().find(QStringLiteral("start")));
+    QTRY_VERIFY(!f.screens().find(QStringLiteral("start")));
     QCOMPARE(f.quits, 0);
     f.answer(s, 56, 8);
     QCOMPARE(s->state().i, 1);
-    s->powrot->trigger();
+    menuItem(s, "powrot")->trigger();
     QTRY_COMPARE(f.quits, 1);
-    QVERIFY(Screens::instance().openScreens().isEmpty());
+    QVERIFY(f.screens().openScreens().isEmpty());
 }
 
 void TestDrillScreen::realMessageBox()
@@ -511,11 +515,11 @@ void TestDrillScreen::realMessageBox()
     DrillScreen* s = open(Operation::Addition);
     QVERIFY(s);
     f.random.pushSomeProblem(Operation::Addition);
-    QTest::mouseClick(s->Command1, Qt::LeftButton);
-    QTest::keyClicks(s->Text1, QStringLiteral("ab"));
+    QTest::mouseClick(askButton(s), Qt::LeftButton);
+    QTest::keyClicks(answerBox(s), QStringLiteral("ab"));
 
     // The real box: modal, the application title, the prompt, one OK button and no icon.
-    const MessageBoxGuard realBox{msgbox::Handler()};
+    f.showRealMessageBox();
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::Question;
     QList<QAbstractButton*> buttons;
@@ -529,14 +533,14 @@ void TestDrillScreen::realMessageBox()
         QCOMPARE(box->windowModality(), Qt::ApplicationModal);
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
-    QTest::mouseClick(s->Command2, Qt::LeftButton);
+    QTest::mouseClick(checkButton(s), Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("rachuśki"));
     QCOMPARE(text, QStringLiteral("Wpisz w okienko liczbę"));
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(buttons.size(), 1);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(s->phase(), DrillPhase::ProblemOpen);
-    QCOMPARE(s->Text1->text(), QStringLiteral("ab"));
+    QCOMPARE(answerBox(s)->text(), QStringLiteral("ab"));
 }
 
 void TestDrillScreen::menuOpensFromTheKeyboard()
@@ -547,15 +551,15 @@ void TestDrillScreen::menuOpensFromTheKeyboard()
     pressEnter();
     QCOMPARE(s->phase(), DrillPhase::ProblemOpen);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
-    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(s->gra));
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(menuNamed(s, "gra")));
     // Down to "nowa", then Enter: a new game, like the mouse would start it.
-    QTest::keyClick(s->gra, Qt::Key_Down);
-    QTest::keyClick(s->gra, Qt::Key_Down);
-    QTest::keyClick(s->gra, Qt::Key_Return);
+    QTest::keyClick(menuNamed(s, "gra"), Qt::Key_Down);
+    QTest::keyClick(menuNamed(s, "gra"), Qt::Key_Down);
+    QTest::keyClick(menuNamed(s, "gra"), Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(f.quits, 0);
     QCOMPARE(s->phase(), DrillPhase::WaitingForProblem);
-    QVERIFY(s->Label1->text().isEmpty());
+    QVERIFY(firstNumber(s)->text().isEmpty());
 }
 
 void TestDrillScreen::endingTheProgram_data()
@@ -571,29 +575,29 @@ void TestDrillScreen::endingTheProgram()
     QFETCH(QString, how);
     auto* start = f.show<StartScreen>(QStringLiteral("start"));
     QVERIFY(start);
-    start->mnoz->trigger();
-    start->dod->trigger();
-    auto* s = qobject_cast<DrillScreen*>(Screens::instance().find(QStringLiteral("dodawanie")));
+    menuItem(start, "mnoz")->trigger();
+    menuItem(start, "dod")->trigger();
+    auto* s = qobject_cast<DrillScreen*>(f.screens().find(QStringLiteral("dodawanie")));
     QVERIFY(s && QTest::qWaitForWindowActive(s));
     f.answer(s, 12, 13);
     if (how == QLatin1String("start zak")) {
-        start->zak->trigger();
+        menuItem(start, "zak")->trigger();
     } else if (how == QLatin1String("drill zak")) {
-        s->zak->trigger();
+        menuItem(s, "zak")->trigger();
     } else {
         for (int n = 1; n < 10; ++n)
             f.answer(s, 12, 13);
-        s->Timer1_Timer();
-        QVERIFY(s->Label9->isVisible());
-        QTest::mouseClick(s->Label9, Qt::LeftButton);
+        tick(blinkTimer(s));
+        QVERIFY(endSign(s)->isVisible());
+        QTest::mouseClick(endSign(s), Qt::LeftButton);
     }
     QCOMPARE(f.quits, 1);
-    QVERIFY(Screens::instance().hasEnded());
-    QVERIFY(!s->Timer1->isActive());
+    QVERIFY(f.screens().hasEnded());
+    QVERIFY(!blinkTimer(s)->isActive());
     QVERIFY(!s->isVisible());
     QVERIFY(!start->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(Screens::instance().openScreens().isEmpty());
+    QVERIFY(f.screens().openScreens().isEmpty());
 }
 
 QTEST_MAIN(TestDrillScreen)

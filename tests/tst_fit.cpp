@@ -5,7 +5,7 @@
 // longest wrong-answer line. Run on Linux, and in the Windows build under Wine both on the
 // offscreen platform and on Windows' own (whose fonts come through GDI, hinted to whole
 // pixels).
-#include "forms/label.h"
+#include "widgets/label.h"
 #include "rules/grading.h"
 #include "rules/numbertext.h"
 #include "tests/support/screenfixture.h"

@@ -4,7 +4,7 @@
 // window is in the background hands the focus on, so that the window returns ready for keys.
 #include "tests/support/screenfixture.h"
 
-#include "forms/label.h"
+#include "widgets/label.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,20 +45,20 @@ void TestFocus::windowGetsItsFocusBack()
     QVERIFY(s);
     f.random.pushProblem(Operation::Addition, 23, 45);
     pressEnter();
-    QCOMPARE(QApplication::focusWidget(), s->Text1);
+    QCOMPARE(QApplication::focusWidget(), answerBox(s));
 
     Form* other = f.show(front);
     QVERIFY(other);
-    QVERIFY(QApplication::focusWidget() != s->Text1);
-    QCOMPARE(s->focusWidget(), s->Text1);  // kept while in the background
+    QVERIFY(QApplication::focusWidget() != answerBox(s));
+    QCOMPARE(s->focusWidget(), answerBox(s));  // kept while in the background
     other->close();
     // The desktop brings the window back; here the test does.
     s->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s));
-    QCOMPARE(QApplication::focusWidget(), s->Text1);
+    QCOMPARE(QApplication::focusWidget(), answerBox(s));
     typeKeys(QStringLiteral("68"));
     pressEnter();
-    QCOMPARE(s->Label3->text(), QStringLiteral("Dobrze  BRAWO!"));
+    QCOMPARE(verdict(s)->text(), QStringLiteral("Dobrze  BRAWO!"));
 }
 
 void TestFocus::backgroundWindowHandsFocusOn_data()
@@ -80,19 +80,19 @@ void TestFocus::backgroundWindowHandsFocusOn()
     auto* s = f.show<DrillScreen>(topic);
     QVERIFY(s);
     f.random.pushSomeProblem(s->topic().operation);
-    QTest::mouseClick(s->Command1, Qt::LeftButton);
-    s->Text1->setText(QString::number(s->state().z));
-    s->Command2->setFocus(Qt::OtherFocusReason);
-    QCOMPARE(s->focusWidget(), s->Command2);
+    QTest::mouseClick(askButton(s), Qt::LeftButton);
+    answerBox(s)->setText(QString::number(s->state().z));
+    checkButton(s)->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(s->focusWidget(), checkButton(s));
     QVERIFY(f.show(screennames::kHelp));
     QVERIFY(!s->isActiveWindow());
 
-    s->Command2->click();
-    QVERIFY(!s->Command2->isEnabled());
+    checkButton(s)->click();
+    QVERIFY(!checkButton(s)->isEnabled());
     QVERIFY(s->focusWidget());
     QCOMPARE(s->focusWidget()->objectName(), next);
 
-    Screens::instance().find(screennames::kHelp)->close();
+    f.screens().find(screennames::kHelp)->close();
     s->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s));
     QCOMPARE(QApplication::focusWidget()->objectName(), next);
@@ -108,14 +108,14 @@ void TestFocus::hiddenInTheBackgroundHandsFocusOn()
     for (int n = 0; n < kSlotCount - 1; ++n)
         f.answer(s);
     f.random.pushSomeProblem(s->topic().operation);
-    QTest::mouseClick(s->Command1, Qt::LeftButton);
-    s->Text1->setText(QString::number(s->state().z));
-    QCOMPARE(s->focusWidget(), s->Text1);
+    QTest::mouseClick(askButton(s), Qt::LeftButton);
+    answerBox(s)->setText(QString::number(s->state().z));
+    QCOMPARE(s->focusWidget(), answerBox(s));
     QVERIFY(f.show(screennames::kHelp));
 
-    s->Command2->click();
+    checkButton(s)->click();
     QCOMPARE(s->phase(), DrillPhase::Finished);
-    QVERIFY(s->Text1->isHidden());
+    QVERIFY(answerBox(s)->isHidden());
     QVERIFY(s->focusWidget());
     QCOMPARE(s->focusWidget()->objectName(), QStringLiteral("Picture2(0)"));
 }

@@ -4,7 +4,7 @@
 // shows its designed pixels at 1 and its 2x rendering at 2, at the same logical size.
 #include "info/aboutbox.h"
 #include "assets/artwork.h"
-#include "forms/picturebox.h"
+#include "widgets/picturebox.h"
 #include "tests/support/screennames.h"
 #include "tests/support/screenfixture.h"
 #include "menu/startscreen.h"
@@ -87,9 +87,9 @@ void TestHiDpi::runsAtTheIntendedRatio()
     QCOMPARE(s->devicePixelRatio(), expectedRatio());
 }
 
-// Runs before any other screen is shown: start-up decodes only what the menu shows, a drill
-// screen its own pictures when it opens, the 2x renderings only on a high-density screen,
-// and nothing is decoded twice.
+// In a program of its own: start-up decodes only what the menu shows, a drill screen its own
+// pictures when it opens, the 2x renderings only on a high-density screen, and nothing is
+// decoded twice.
 void TestHiDpi::picturesAreDecodedWhenFirstNeeded()
 {
     const bool dense = expectedRatio() > 1;
@@ -113,42 +113,46 @@ void TestHiDpi::picturesAreDecodedWhenFirstNeeded()
         }
     };
 
-    QVERIFY(f.show(screennames::kStart));  // shown earlier in this run; kept since
-    QCOMPARE(
-        designed(pictures::decodedFiles()),
-        QStringList({QStringLiteral(":/assets/menu.jpg"), QStringLiteral(":/assets/arrow.gif")}));
-    QCOMPARE(pictures::decodedFiles().size(), dense ? 4 : 2);
-    checkDoubled(pictures::decodedFiles());
+    auto decodedFiles = [this] { return f.program().pictures().decodedFiles(); };
+    QVERIFY(decodedFiles().isEmpty());  // a fresh program has read nothing
+    QVERIFY(f.show(screennames::kStart));
+    QCOMPARE(designed(decodedFiles()), QStringList({QStringLiteral(":/assets/menu.jpg"),
+                                                    QStringLiteral(":/assets/arrow.gif")}));
+    QCOMPARE(decodedFiles().size(), dense ? 4 : 2);
+    checkDoubled(decodedFiles());
 
-    QStringList expected = designed(pictures::decodedFiles());
+    QStringList expected = designed(decodedFiles());
     for (Operation op : allOperations()) {
         const TopicDescription& t = topic(op);
         QVERIFY(f.show(t.name));
         QCoreApplication::processEvents();
         if (!t.backgroundPicture.isEmpty())
             expected << artwork::picture(t.backgroundPicture);
-        QList<PictureRow> rows{t.picture1, t.picture3};
-        if (t.picture4)
-            rows << *t.picture4;
+        QList<PictureRow> rows{t.reward, t.emptyPicture};
+        if (t.decoration)
+            rows << *t.decoration;
         for (const PictureRow& row : std::as_const(rows)) {
             const QString file = artwork::picture(row.picture);
             if (!row.picture.isEmpty() && !expected.contains(file))
                 expected << file;
         }
-        const QStringList own = designed(pictures::decodedFiles());
+        const QStringList own = designed(decodedFiles());
         QCOMPARE(QSet<QString>(own.cbegin(), own.cend()),
                  QSet<QString>(expected.cbegin(), expected.cend()));
-        checkDoubled(pictures::decodedFiles());
+        checkDoubled(decodedFiles());
     }
 
     // Closed and opened again, every screen finds its pictures already decoded.
-    const QStringList before = pictures::decodedFiles();
-    f.reset();
+    const QStringList before = decodedFiles();
+    for (Operation op : allOperations())
+        f.screens().find(topic(op).name)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (Operation op : allOperations()) {
+        QVERIFY(!f.screens().find(topic(op).name));
         QVERIFY(f.show(topic(op).name));
         QCoreApplication::processEvents();
     }
-    QCOMPARE(pictures::decodedFiles(), before);
+    QCOMPARE(decodedFiles(), before);
 }
 
 // A framed box keeps what it drew; every change must still show at once.
@@ -172,9 +176,9 @@ void TestHiDpi::framedBoxRedrawsAfterEveryChange()
     QCOMPARE(pixelAt(inside), 0xFF0000u);
     box->setBackColour(Qt::blue);
     QCOMPARE(pixelAt(inside), 0x0000FFu);
-    box->setPicture(green);
+    box->setPicture(Picture(green));
     QCOMPARE(pixelAt(QPoint(3, 3)), 0x00FF00u);
-    box->setPicture(QImage());
+    box->setPicture(Picture());
     QCOMPARE(pixelAt(QPoint(3, 3)), 0x0000FFu);
     QCOMPARE(pixelAt(QPoint(0, 0)), 0x808080u);  // the edge's shadow
     box->resize(60, 60);
@@ -202,18 +206,18 @@ void TestHiDpi::layoutStaysLogical()
     if (auto* drill = qobject_cast<DrillScreen*>(s)) {
         const TopicDescription& t = drill->topic();
         const std::pair<const char*, const LabelRow&> labels[] = {
-            {"Label1", t.label1}, {"Label2", t.label2}, {"Label3", t.label3},
-            {"Label4", t.label4}, {"Label5", t.label5}, {"Label6", t.label6},
-            {"Label7", t.label7}, {"Label8", t.label8}, {"Label9", t.label9}};
+            {"Label1", t.firstNumber},  {"Label2", t.secondNumber},   {"Label3", t.verdict},
+            {"Label4", t.correctCount}, {"Label5", t.wrongCount},     {"Label6", t.sign},
+            {"Label7", t.equals},       {"Label8", t.resultsHeading}, {"Label9", t.endSign}};
         for (const auto& [name, row] : labels) {
             auto* w = s->findChild<QWidget*>(name);
             QVERIFY(w);
             QCOMPARE(w->geometry(), row.place.toPixels());
         }
-        std::vector<std::pair<const char*, PictureRow>> pictures{{"Picture1", t.picture1},
-                                                                 {"Picture3", t.picture3}};
-        if (t.picture4)
-            pictures.emplace_back("Picture4", *t.picture4);
+        std::vector<std::pair<const char*, PictureRow>> pictures{{"Picture1", t.reward},
+                                                                 {"Picture3", t.emptyPicture}};
+        if (t.decoration)
+            pictures.emplace_back("Picture4", *t.decoration);
         for (const auto& [name, row] : pictures) {
             if (!row.sizedToPicture)
                 continue;

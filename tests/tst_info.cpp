@@ -4,8 +4,8 @@
 #include "info/aboutbox.h"
 #include "tests/support/fakeregistry.h"
 #include "info/helpscreen.h"
-#include "forms/label.h"
-#include "forms/picturebox.h"
+#include "widgets/label.h"
+#include "widgets/picturebox.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/screennames.h"
 #include "menu/startscreen.h"
@@ -45,19 +45,20 @@ void TestInfo::helpScreen()
 {
     auto* help = f.show<HelpScreen>(QStringLiteral("pomoc"));
     QVERIFY(help);
-    const QString text = help->Label1->text();
+    const QString text = control<Label>(help, "Label1")->text();
     QVERIFY(text.startsWith(QStringLiteral("Program służy do ćwiczeń pamięciowych")));
     QVERIFY(text.contains(QStringLiteral("przycisk \"zadaj przykład\". Po")));
     QVERIFY(text.contains(QStringLiteral("przycisk \"sprawdź\".Przyciski można")));
     QVERIFY(text.endsWith(QStringLiteral("wybierając gra/powrót do menu.")));
     QCOMPARE(text.count(QLatin1Char('"')), 6);
-    QCOMPARE(help->Label1->frameShape(), QFrame::Panel);
-    QCOMPARE(help->Label1->palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(help->Command1->text(), QStringLiteral("zamknij"));
+    QCOMPARE(control<Label>(help, "Label1")->frameShape(), QFrame::Panel);
+    QCOMPARE(control<Label>(help, "Label1")->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(control<QPushButton>(help, "Command1")->text(), QStringLiteral("zamknij"));
     // The button lies above the label and overlaps its lower edge by one pixel.
-    QCOMPARE(help->Command1->geometry().top(), help->Label1->geometry().bottom());
-    QCOMPARE(QApplication::focusWidget(), help->Command1);
-    QVERIFY(!help->Command1->isDefault());
+    QCOMPARE(control<QPushButton>(help, "Command1")->geometry().top(),
+             control<Label>(help, "Label1")->geometry().bottom());
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(help, "Command1"));
+    QVERIFY(!control<QPushButton>(help, "Command1")->isDefault());
     QVERIFY(!help->defaultButton() && !help->cancelButton());
     QVERIFY(!(help->windowFlags() & Qt::WindowMaximizeButtonHint));
 }
@@ -66,9 +67,10 @@ void TestInfo::helpTextFitsItsLabel()
 {
     auto* help = f.show<HelpScreen>(QStringLiteral("pomoc"));
     QVERIFY(help);
-    const QRect inside = help->Label1->contentsRect();
-    const QRect needed = QFontMetrics(help->Label1->font())
-                             .boundingRect(inside, 0, help->Label1->shownLines().join('\n'));
+    const QRect inside = control<Label>(help, "Label1")->contentsRect();
+    const QRect needed =
+        QFontMetrics(control<Label>(help, "Label1")->font())
+            .boundingRect(inside, 0, control<Label>(help, "Label1")->shownLines().join('\n'));
     QVERIFY2(inside.contains(needed), qPrintable(QStringLiteral("needs %1 x %2 of %3 x %4")
                                                      .arg(needed.width())
                                                      .arg(needed.height())
@@ -82,12 +84,13 @@ void TestInfo::helpTextBreaksAtBlanksOnly()
 {
     auto* help = f.show<HelpScreen>(QStringLiteral("pomoc"));
     QVERIFY(help);
-    QCOMPARE(QFontInfo(help->Label1->font()).family(), QStringLiteral("Liberation Sans"));
-    const QStringList shown = help->Label1->shownLines();
+    QCOMPARE(QFontInfo(control<Label>(help, "Label1")->font()).family(),
+             QStringLiteral("Liberation Sans"));
+    const QStringList shown = control<Label>(help, "Label1")->shownLines();
     // Whatever the font engine: the lines are the text cut at blanks, each within the width.
-    QCOMPARE(shown.join(QLatin1Char(' ')), help->Label1->text());
-    const QFontMetrics metrics(help->Label1->font());
-    const int width = help->Label1->contentsRect().width();
+    QCOMPARE(shown.join(QLatin1Char(' ')), control<Label>(help, "Label1")->text());
+    const QFontMetrics metrics(control<Label>(help, "Label1")->font());
+    const int width = control<Label>(help, "Label1")->contentsRect().width();
     for (qsizetype n = 0; n < shown.size(); ++n) {
         QVERIFY2(!shown[n].endsWith(QLatin1Char('/')), qPrintable(shown[n]));
         QVERIFY2(metrics.horizontalAdvance(shown[n]) <= width, qPrintable(shown[n]));
@@ -112,14 +115,14 @@ void TestInfo::helpTextBreaksAtBlanksOnly()
     // And those are the lines on screen: a label of Qt's own that shows them with no wrapping
     // of its own looks exactly the same.
     QLabel plain(shown.join(QLatin1Char('\n')));
-    plain.setFont(help->Label1->font());
-    plain.setAlignment(help->Label1->alignment());
-    plain.setFrameStyle(help->Label1->frameStyle());
-    plain.setLineWidth(help->Label1->lineWidth());
-    plain.setPalette(help->Label1->palette());
+    plain.setFont(control<Label>(help, "Label1")->font());
+    plain.setAlignment(control<Label>(help, "Label1")->alignment());
+    plain.setFrameStyle(control<Label>(help, "Label1")->frameStyle());
+    plain.setLineWidth(control<Label>(help, "Label1")->lineWidth());
+    plain.setPalette(control<Label>(help, "Label1")->palette());
     plain.setAutoFillBackground(true);
-    plain.resize(help->Label1->size());
-    QCOMPARE(help->Label1->grab().toImage(), plain.grab().toImage());
+    plain.resize(control<Label>(help, "Label1")->size());
+    QCOMPARE(control<Label>(help, "Label1")->grab().toImage(), plain.grab().toImage());
 }
 
 void TestInfo::helpKeys_data()
@@ -142,7 +145,7 @@ void TestInfo::helpKeys()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                     key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     if (closes)
-        QTRY_VERIFY(!Screens::instance().find(QStringLiteral("pomoc")));
+        QTRY_VERIFY(!f.screens().find(QStringLiteral("pomoc")));
     else
         QVERIFY(help->isVisible());
 }
@@ -153,31 +156,31 @@ void TestInfo::aboutBox()
     auto* about = f.show<AboutBox>(QStringLiteral("frmAbout"));
     QVERIFY(about);
     QCOMPARE(about->windowTitle(), QStringLiteral("informacje rachuśki"));
-    QCOMPARE(about->lblVersion->text(), QStringLiteral("Wersja 1.0.0"));
-    QCOMPARE(about->lblTitle->text(), QStringLiteral("rachuśki"));
-    QCOMPARE(about->Label1->text(), QStringLiteral("Autor: Zyrkwa Ombelia"));
-    QCOMPARE(about->lblDisclaimer->text(), QStringLiteral("Uwaga..."));
-    QVERIFY(about->lblDescription->text().isEmpty());
-    QCOMPARE(about->cmdSysInfo->text(), QStringLiteral("&System Info..."));
-    QCOMPARE(QApplication::focusWidget(), about->cmdOK);
-    QCOMPARE(about->defaultButton(), about->cmdOK);
-    QCOMPARE(about->cancelButton(), about->cmdOK);
+    QCOMPARE(control<Label>(about, "lblVersion")->text(), QStringLiteral("Wersja 1.0.0"));
+    QCOMPARE(control<Label>(about, "lblTitle")->text(), QStringLiteral("rachuśki"));
+    QCOMPARE(control<Label>(about, "Label1")->text(), QStringLiteral("Autor: Zyrkwa Ombelia"));
+    QCOMPARE(control<Label>(about, "lblDisclaimer")->text(), QStringLiteral("Uwaga..."));
+    QVERIFY(control<Label>(about, "lblDescription")->text().isEmpty());
+    QCOMPARE(control<QPushButton>(about, "cmdSysInfo")->text(), QStringLiteral("&System Info..."));
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(about, "cmdOK"));
+    QCOMPARE(about->defaultButton(), control<QPushButton>(about, "cmdOK"));
+    QCOMPARE(about->cancelButton(), control<QPushButton>(about, "cmdOK"));
     // A fixed dialog frame that stays out of the taskbar, at its designed place.
     QVERIFY(about->windowFlags() & Qt::Tool);
     QCOMPARE(about->minimumSize(), about->maximumSize());
     QCOMPARE(about->client()->size(), QSize(382, 237));
     QCOMPARE(about->geometry().topLeft(), QPoint(156, 129));
-    QCOMPARE(about->picIcon->geometry(), QRect(0, 0, 72, 82));
-    QCOMPARE(about->picIcon->picture().size(), QSize(116, 78));
-    QCOMPARE(about->Line1_0->geometry(), QRect(7, 164, 371, 2));
-    QCOMPARE(about->Line1_1->geometry(), QRect(6, 163, 372, 1));
+    QCOMPARE(control<PictureBox>(about, "picIcon")->geometry(), QRect(0, 0, 72, 82));
+    QCOMPARE(control<PictureBox>(about, "picIcon")->picture().size(), QSize(116, 78));
+    QCOMPARE(control<QWidget>(about, "Line1(0)")->geometry(), QRect(7, 164, 371, 2));
+    QCOMPARE(control<QWidget>(about, "Line1(1)")->geometry(), QRect(6, 163, 372, 1));
 
     // Reopened after "OK", it shows the same texts.
-    QTest::mouseClick(about->cmdOK, Qt::LeftButton);
-    QTRY_VERIFY(!Screens::instance().find(QStringLiteral("frmAbout")));
+    QTest::mouseClick(control<QPushButton>(about, "cmdOK"), Qt::LeftButton);
+    QTRY_VERIFY(!f.screens().find(QStringLiteral("frmAbout")));
     about = f.show<AboutBox>(QStringLiteral("frmAbout"));
     QVERIFY(about);
-    QCOMPARE(about->lblVersion->text(), QStringLiteral("Wersja 1.0.0"));
+    QCOMPARE(control<Label>(about, "lblVersion")->text(), QStringLiteral("Wersja 1.0.0"));
     QCOMPARE(about->windowTitle(), QStringLiteral("informacje rachuśki"));
 }
 
@@ -201,10 +204,10 @@ void TestInfo::aboutKeys()
     f.show(QStringLiteral("start"));
     auto* about = f.show<AboutBox>(QStringLiteral("frmAbout"));
     QVERIFY(about);
-    const PlatformGuard noTool{[] { return std::make_unique<FakeRegistry>(); }};
+    f.platform = [] { return std::make_unique<FakeRegistry>(); };
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     if (closes)
-        QTRY_VERIFY(!Screens::instance().find(QStringLiteral("frmAbout")));
+        QTRY_VERIFY(!f.screens().find(QStringLiteral("frmAbout")));
     else
         QVERIFY(about->isVisible());
     // An access key presses its button with a short visible delay.
@@ -231,7 +234,7 @@ void TestInfo::systemInformation()
     auto* about = f.show<AboutBox>(QStringLiteral("frmAbout"));
     QVERIFY(about);
     std::vector<sysinfo::Text> started;
-    const PlatformGuard platform{[&] {
+    f.platform = [&] {
         auto fake = std::make_unique<FakeRegistry>();
         if (registered) {
             fake->setValue(
@@ -276,10 +279,10 @@ void TestInfo::systemInformation()
         recording->inner = std::move(fake);
         recording->started = &started;
         return recording;
-    }};
+    };
     // Each press tries again.
     for (int press = 1; press <= 2; ++press) {
-        QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(about, "cmdSysInfo"), Qt::LeftButton);
         QCOMPARE(f.messages.size(), message.isEmpty() ? 0 : press);
         if (!message.isEmpty())
             QCOMPARE(f.messages.last(), message);
@@ -292,27 +295,27 @@ void TestInfo::openedOnceFromEveryMenu()
 {
     auto* start = f.show<StartScreen>(QStringLiteral("start"));
     QVERIFY(start);
-    QList<QAction*> infoItems{start->info};
-    QList<QAction*> helpItems{start->pom};
+    QList<QAction*> infoItems{menuItem(start, "info")};
+    QList<QAction*> helpItems{menuItem(start, "pom")};
     for (Operation op : allOperations()) {
-        auto* s = qobject_cast<DrillScreen*>(Screens::instance().show(topic(op).name));
+        auto* s = qobject_cast<DrillScreen*>(f.screens().show(topic(op).name));
         QVERIFY(s);
-        infoItems << s->inf;
-        helpItems << s->pom;
+        infoItems << menuItem(s, "inf");
+        helpItems << menuItem(s, "pom");
     }
     for (const auto& [items, name] : {std::pair{infoItems, QStringLiteral("frmAbout")},
                                       std::pair{helpItems, QStringLiteral("pomoc")}}) {
         Form* first = nullptr;
         for (QAction* item : items) {
             item->trigger();
-            Form* shown = Screens::instance().find(name);
+            Form* shown = f.screens().find(name);
             QVERIFY(shown);
             if (!first)
                 first = shown;
             QCOMPARE(shown, first);
         }
     }
-    QCOMPARE(Screens::instance().openScreens().size(), 7);
+    QCOMPARE(f.screens().openScreens().size(), 7);
 }
 
 void TestInfo::f1OpensHelpFromEveryWindow_data()
@@ -331,8 +334,8 @@ void TestInfo::f1OpensHelpFromEveryWindow()
     QVERIFY(s);
     QVERIFY(QApplication::focusWidget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    QVERIFY(Screens::instance().find(screennames::kHelp));
-    QCOMPARE(Screens::instance().openScreens().size(), screen == screennames::kHelp ? 1 : 2);
+    QVERIFY(f.screens().find(screennames::kHelp));
+    QCOMPARE(f.screens().openScreens().size(), screen == screennames::kHelp ? 1 : 2);
 }
 
 void TestInfo::lastWindowEndsTheProgram_data()

@@ -2,10 +2,10 @@
 // The looks of every window against the design tables, and the drawing rules on real pixels.
 // The tables below are this test's own transcription of the design, not read from the
 // program's topic tables: a deliberate second entry, so that a mistyped row in either shows.
-#include "forms/controls.h"
-#include "forms/label.h"
-#include "forms/picturebox.h"
-#include "forms/placement.h"
+#include "widgets/controls.h"
+#include "widgets/label.h"
+#include "widgets/picturebox.h"
+#include "windows/placement.h"
 #include "tests/support/onthearea.h"
 #include "tests/support/screenfixture.h"
 #include "menu/startscreen.h"
@@ -331,7 +331,7 @@ void TestLayout::progressRow()
     auto* s = f.show<DrillScreen>(topic(op).name);
     QVERIFY(s);
     for (int n = 0; n < kSlotCount; ++n) {
-        PictureBox* slot = s->Picture2[n];
+        PictureBox* slot = slotBox(s, n);
         QCOMPARE(slot->objectName(), slotName(n));
         QCOMPARE(slot->geometry(), first.translated(n * step / 15, 0));
         QCOMPARE(slot->backColour(), back);
@@ -340,9 +340,9 @@ void TestLayout::progressRow()
         QVERIFY(slot->picture().isNull());
     }
     // The hidden box that holds the reward picture has it; the clearing box has none.
-    QVERIFY(!s->Picture1->picture().isNull());
-    QVERIFY(s->Picture3->picture().isNull());
-    QCOMPARE(s->Picture4 == nullptr, op == Operation::Subtraction);
+    QVERIFY(!rewardBox(s)->picture().isNull());
+    QVERIFY(emptyBox(s)->picture().isNull());
+    QCOMPARE(decoration(s) == nullptr, op == Operation::Subtraction);
 }
 
 void TestLayout::tabOrder_data()
@@ -377,7 +377,7 @@ void TestLayout::tabOrder()
     QVERIFY(form);
     QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
     if (auto* s = qobject_cast<DrillScreen*>(form))
-        s->Command2->setEnabled(true);
+        checkButton(s)->setEnabled(true);
     QApplication::focusWidget()->setFocus();
     QStringList visited;
     for (int n = 0; n < order.size(); ++n) {
@@ -437,7 +437,7 @@ void TestLayout::picturesMatchTheirTable()
         listed << path;
         QCOMPARE(QImage(path).size(), size);
         if (use == QLatin1String("drawn")) {
-            const QString doubled = pictures::doubledPath(path);
+            const QString doubled = PictureStore::doubledPath(path);
             listed << doubled;
             const QSize drawnSize = path.endsWith(QLatin1String(".ico")) ? QSize(32, 32) : size;
             QCOMPARE(QImage(doubled).size(), drawnSize * 2);
@@ -457,7 +457,8 @@ void TestLayout::picturesExist()
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QFETCH(bool, transparent);
-    const QImage image = pictures::load(path);
+    PictureStore store;
+    const QImage image = store.load(path).image();
     QVERIFY2(!image.isNull(), qPrintable(path));
     QCOMPARE(image.size(), size);
     // Transparency is all or nothing: no half-transparent fringe at the edges.
@@ -472,7 +473,7 @@ void TestLayout::picturesExist()
     }
     QCOMPARE(anyTransparent, transparent);
     if (path.endsWith(QLatin1String(".ico")))
-        QCOMPARE(pictures::loadIconImage(path).size(), QSize(32, 32));
+        QCOMPARE(store.loadIconImage(path).size(), QSize(32, 32));
 }
 
 void TestLayout::slotShowsRewardOverBackColour_data()
@@ -501,13 +502,13 @@ void TestLayout::slotShowsRewardOverBackColour()
     QVERIFY(s);
     f.answer(s);
 
-    PictureBox* slot = s->Picture2[0];
+    PictureBox* slot = slotBox(s, 0);
     QCOMPARE(slot->innerRect().size(), inner);
-    const QImage picture = slot->picture().convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = slot->picture().image().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(picture.size(), reward);
     // A box sized to its picture is the picture plus the frame.
-    if (s->Picture1->autoSize())
-        QCOMPARE(s->Picture1->size(), reward + QSize(4, 4));
+    if (rewardBox(s)->autoSize())
+        QCOMPARE(rewardBox(s)->size(), reward + QSize(4, 4));
 
     const QImage shown = slot->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QColor back = slot->backColour();
@@ -532,10 +533,11 @@ void TestLayout::labelsCoverTheRabbit()
 {
     auto* s = f.show<DrillScreen>(QStringLiteral("odejmowanie"));
     QVERIFY(s);
-    const QImage rabbit = s->client()->backgroundPicture().convertToFormat(QImage::Format_ARGB32);
+    const QImage rabbit =
+        s->client()->backgroundPicture().image().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(rabbit.size(), QSize(135, 129));
     const QImage shown = s->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect label1 = s->Label1->geometry();
+    const QRect label1 = firstNumber(s)->geometry();
     int covered = 0, open = 0;
     for (int y = 0; y < rabbit.height(); ++y) {
         for (int x = 0; x < rabbit.width(); ++x) {
@@ -560,16 +562,16 @@ void TestLayout::longLinesWrapInsideTheFeedbackLabel()
     auto* s = f.show<DrillScreen>(QStringLiteral("dodawanie"));
     QVERIFY(s);
     f.random.pushProblem(Operation::Addition, 99, 11);
-    QTest::mouseClick(s->Command1, Qt::LeftButton);
-    QTest::keyClicks(s->Text1, QStringLiteral("1"));
-    QTest::mouseClick(s->Command2, Qt::LeftButton);
-    const QString line = s->Label3->text();
+    QTest::mouseClick(askButton(s), Qt::LeftButton);
+    QTest::keyClicks(answerBox(s), QStringLiteral("1"));
+    QTest::mouseClick(checkButton(s), Qt::LeftButton);
+    const QString line = verdict(s)->text();
     QCOMPARE(line, QStringLiteral("Źle bo 99 + 11= 110"));
-    const QFontMetrics fm(s->Label3->font());
+    const QFontMetrics fm(verdict(s)->font());
     const QRect needed =
-        fm.boundingRect(s->Label3->contentsRect(), 0, s->Label3->shownLines().join('\n'));
-    QVERIFY(needed.width() <= s->Label3->contentsRect().width());
-    QVERIFY(needed.height() <= s->Label3->contentsRect().height());
+        fm.boundingRect(verdict(s)->contentsRect(), 0, verdict(s)->shownLines().join('\n'));
+    QVERIFY(needed.width() <= verdict(s)->contentsRect().width());
+    QVERIFY(needed.height() <= verdict(s)->contentsRect().height());
 }
 
 void TestLayout::labelsBreakAtBlanksOnly_data()
@@ -616,10 +618,10 @@ void TestLayout::resizingMovesNoControl()
 {
     auto* s = f.show<DrillScreen>(QStringLiteral("dzielenie"));
     QVERIFY(s);
-    const QRect before = s->Label3->geometry();
+    const QRect before = verdict(s)->geometry();
     s->resize(s->size() + QSize(120, 80));
     QTRY_COMPARE(s->client()->width(), 499 + 120);
-    QCOMPARE(s->Label3->geometry(), before);
+    QCOMPARE(verdict(s)->geometry(), before);
 }
 
 namespace {

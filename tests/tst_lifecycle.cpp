@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing screens leaves nothing behind, and a closed screen leaves the register
 // at once.
-#include "forms/label.h"
+#include "widgets/label.h"
 #include "tests/support/screenfixture.h"
 #include "menu/startscreen.h"
 
@@ -71,7 +71,7 @@ void TestLifecycle::openAndCloseManyTimes()
     const int timers = runningTimers();
 
     for (int round = 0; round < 40; ++round) {
-        Form* form = Screens::instance().show(screen);
+        Form* form = f.screens().show(screen);
         QVERIFY(form);
         QPointer<Form> gone(form);
         QPointer<QTimer> timer;
@@ -79,15 +79,15 @@ void TestLifecycle::openAndCloseManyTimes()
             // A reopened screen starts a new game with nothing running.
             QCOMPARE(s->state().i, qint16(0));
             QCOMPARE(s->state().k, qint64(0));
-            QVERIFY(!s->Timer1->isActive());
-            timer = s->Timer1;
+            QVERIFY(!blinkTimer(s)->isActive());
+            timer = blinkTimer(s);
             if (finale) {
                 f.bringTo(s, DrillPhase::Finished);
-                QVERIFY(s->Timer1->isActive());
-                s->Timer1_Timer();
+                QVERIFY(blinkTimer(s)->isActive());
+                tick(blinkTimer(s));
             }
             if (byMenu)
-                s->powrot->trigger();
+                menuItem(s, "powrot")->trigger();
             else
                 s->close();
         } else {
@@ -99,7 +99,7 @@ void TestLifecycle::openAndCloseManyTimes()
     }
     QCOMPARE(liveTopLevels(), windows);
     QCOMPARE(runningTimers(), timers);
-    QCOMPARE(Screens::instance().openScreens().size(), 1);
+    QCOMPARE(f.screens().openScreens().size(), 1);
     QCOMPARE(f.quits, 0);
 }
 
@@ -113,12 +113,12 @@ void TestLifecycle::endDuringFinales()
         auto* s = f.show<DrillScreen>(name);
         QVERIFY(s);
         f.bringTo(s, DrillPhase::Finished);
-        QVERIFY(s->Timer1->isActive());
-        timers << QPointer<QTimer>(s->Timer1);
+        QVERIFY(blinkTimer(s)->isActive());
+        timers << QPointer<QTimer>(blinkTimer(s));
     }
     QVERIFY(f.show("pomoc"));
     QVERIFY(f.show("frmAbout"));
-    qobject_cast<DrillScreen*>(Screens::instance().find("mnozenie"))->zak->trigger();
+    menuItem(qobject_cast<DrillScreen*>(f.screens().find("mnozenie")), "zak")->trigger();
     QCOMPARE(f.quits, 1);
     QCOMPARE(runningTimers(), 0);
     QCoreApplication::processEvents();
@@ -136,18 +136,19 @@ void TestLifecycle::tileRightAfterClose()
     auto* s = f.show<DrillScreen>("dodawanie");
     QVERIFY(menu && s);
     QPointer<DrillScreen> dying(s);
-    s->powrot->trigger();
-    QCOMPARE(Screens::instance().find("dodawanie"), nullptr);
+    menuItem(s, "powrot")->trigger();
+    QCOMPARE(f.screens().find("dodawanie"), nullptr);
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                      menu->Label2->mapTo(menu, menu->Label2->rect().center()));
-    Form* fresh = Screens::instance().find("dodawanie");
+                      control<Label>(menu, "Label2")
+                          ->mapTo(menu, control<Label>(menu, "Label2")->rect().center()));
+    Form* fresh = f.screens().find("dodawanie");
     QVERIFY(fresh);
     QVERIFY(fresh != s);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!dying);
-    QCOMPARE(Screens::instance().find("dodawanie"), fresh);
+    QCOMPARE(f.screens().find("dodawanie"), fresh);
     QVERIFY(fresh->isVisible());
-    QCOMPARE(Screens::instance().openScreens().size(), 2);
+    QCOMPARE(f.screens().openScreens().size(), 2);
     QCOMPARE(f.quits, 0);
 }
 

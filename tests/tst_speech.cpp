@@ -3,10 +3,10 @@
 // each step of a game sends to assistive technology, caught as the platform's bridge would
 // receive them, and heard as Orca hears them (tests/screenreader plays it with Orca itself).
 #include "drill/drillscreen.h"
-#include "forms/announcement.h"
-#include "forms/descriptionevent.h"
-#include "forms/label.h"
-#include "forms/picturebox.h"
+#include "accessibility/announcement.h"
+#include "workarounds/descriptionevent.h"
+#include "widgets/label.h"
+#include "widgets/picturebox.h"
 #include "tests/support/screenfixture.h"
 
 #include <QAccessible>
@@ -28,6 +28,7 @@ struct Heard
     // The texts of value changes on notifications: what Qt's Windows bridge raises as UI
     // Automation's notification event, which Windows readers speak.
     QStringList noticeValues;
+    QStringList notices;            // the texts of the notices that appeared
     QList<const QObject*> focus;    // every control the focus went to, in order
     QStringList order;              // "said" and "focus", as they came
     QStringList named;              // what each focus event names, a menu item by its text
@@ -55,6 +56,7 @@ void record(QAccessibleEvent* event)
     case QAccessible::ObjectShow:
         if (auto* notice = qobject_cast<Notice*>(object)) {
             heard().said << notice->text();
+            heard().notices << notice->text();
             heard().order << QStringLiteral("said");
         }
         break;
@@ -102,7 +104,7 @@ void press(DrillScreen* s, const QString& keys)
         else if (c == QLatin1Char('\t'))
             QTest::keyClick(focus, Qt::Key_Tab);
         else if (c == QLatin1Char('#'))
-            s->nowa->trigger();
+            menuItem(s, "nowa")->trigger();
         else
             QTest::keyClicks(focus, QString(c));
     }
@@ -210,8 +212,9 @@ void TestSpeech::eachStepIsSaidOnce()
     press(s, keys);
     QCOMPARE(heard().said, said);
 #ifdef Q_OS_WIN
-    // Every line goes out as a notice there, and each notice as UI Automation's notification.
-    QCOMPARE(heard().noticeValues, said);
+    // Each notice goes out as UI Automation's notification as well; a problem said by the
+    // answer box as the focus arrives is not a notice, or a reader would say it twice.
+    QCOMPARE(heard().noticeValues, heard().notices);
 #else
     // Qt's Linux bridge has no use for it and would only warn.
     QVERIFY(heard().noticeValues.isEmpty());
@@ -219,7 +222,7 @@ void TestSpeech::eachStepIsSaidOnce()
     QCOMPARE(f.messages.size(), messages);
     // Whatever a problem was said for, the focus is in the answer box for the next keys.
     if (s->phase() == DrillPhase::ProblemOpen)
-        QCOMPARE(QApplication::focusWidget(), s->Text1);
+        QCOMPARE(QApplication::focusWidget(), answerBox(s));
 }
 
 void TestSpeech::theAnswerBoxSaysTheMoment_data()
@@ -255,7 +258,7 @@ void TestSpeech::theAnswerBoxSaysTheMoment()
     const bool addition = s->topic().operation == Operation::Addition;
     f.random.pushProblem(s->topic().operation, addition ? 28 : 91, addition ? 75 : 14);
     press(s, keys);
-    QCOMPARE(QAccessible::queryAccessibleInterface(s->Text1)->text(QAccessible::Description),
+    QCOMPARE(QAccessible::queryAccessibleInterface(answerBox(s))->text(QAccessible::Description),
              description);
 }
 
@@ -272,7 +275,7 @@ void TestSpeech::theEndIsSaidFirstAndKept()
     f.answer(s);
     f.random.pushProblem(Operation::Addition, 28, 75);
     press(s, QStringLiteral("\n"));
-    s->Timer1->stop();  // ticked by hand below
+    blinkTimer(s)->stop();  // ticked by hand below
     heard().clear();
     press(s, QStringLiteral("103\n"));
     const QString end = QStringLiteral("Koniec gry, ocena 5. Bardzo dobrze! Dobrych 10, złych 1. "
@@ -282,7 +285,7 @@ void TestSpeech::theEndIsSaidFirstAndKept()
     QVERIFY(!heard().order.isEmpty());
     QCOMPARE(heard().order.constFirst(), QStringLiteral("said"));
     QWidget* holder = QApplication::focusWidget();
-    QCOMPARE(holder, s->Picture2[0]);
+    QCOMPARE(holder, slotBox(s, 0));
     QCOMPARE(heard().focus.constLast(), holder);
 
     auto description = [](QWidget* w) {
@@ -290,10 +293,10 @@ void TestSpeech::theEndIsSaidFirstAndKept()
     };
     QCOMPARE(description(holder), QString());
     heard().clear();
-    for (int tick = 0; tick < 4; ++tick)
-        s->Timer1_Timer();
+    for (int n = 0; n < 4; ++n)
+        tick(blinkTimer(s));
     QCOMPARE(description(holder), end);
-    QCOMPARE(description(s->Picture2[1]), QString());
+    QCOMPARE(description(slotBox(s, 1)), QString());
     QCOMPARE(QApplication::focusWidget(), holder);
     QCOMPARE(heard().said, QStringList());
     QCOMPARE(heard().focus, QList<const QObject*>());
@@ -316,15 +319,15 @@ void TestSpeech::tabIntoTheAnswerBox()
     QVERIFY(s);
     f.random.pushProblem(Operation::Addition, 28, 75);
     press(s, QStringLiteral("\n103\n"));
-    QTest::keyClick(s->Text1, Qt::Key_Backtab);
-    QTRY_COMPARE(QApplication::focusWidget(), s->Command1);
+    QTest::keyClick(answerBox(s), Qt::Key_Backtab);
+    QTRY_COMPARE(QApplication::focusWidget(), askButton(s));
     heard().clear();
     press(s, QStringLiteral("\t"));
-    QCOMPARE(QApplication::focusWidget(), s->Text1);
+    QCOMPARE(QApplication::focusWidget(), answerBox(s));
     QVERIFY(!heard().box.isEmpty());
     QCOMPARE(heard().box.constFirst(), QAccessible::Focus);
     QCOMPARE(heard().said, QStringList{"Dobrze! Serce numer 1, jeszcze 9."});
-    QTRY_COMPARE(s->Text1->selectedText(), QStringLiteral("103"));
+    QTRY_COMPARE(answerBox(s)->selectedText(), QStringLiteral("103"));
 }
 
 void TestSpeech::everyMoveOnTheMenuBarIsNamed_data()
@@ -384,7 +387,7 @@ void TestSpeech::theCommandOnTheBarRunsOnEnter()
         QWidget* to = QApplication::activePopupWidget();
         QTest::keyClick(to ? to : QApplication::focusWidget(), key);
     }
-    QTRY_VERIFY(Screens::instance().find(screennames::kHelp));
+    QTRY_VERIFY(f.screens().find(screennames::kHelp));
 }
 
 QTEST_MAIN(TestSpeech)

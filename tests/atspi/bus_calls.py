@@ -333,6 +333,15 @@ def answers_that_matter(bus, box, button, failures):
     bus.call(box, EDITABLE, "InsertText", "isi", 1, "5", 1)
     if text() != "5" + THUMB:
         failures.append(f"InsertText(1, '5', 1) into {THUMB!r} gave {text()!r}")
+    # Text attributes: none, in one run over the whole text (not an empty run at the offset,
+    # which Orca reads as the end of the text).
+    bus.call(box, EDITABLE, "SetTextContents", "s", "ab")
+    for member, signature, arguments in [("GetAttributeRun", "ib", (1, False)),
+                                         ("GetAttributes", "i", (0,))]:
+        attributes, start, end = bus.call(box, TEXT, member, signature, *arguments)
+        if (dict(attributes), int(start), int(end)) != ({}, 0, 2):
+            failures.append(f"{member}{arguments} on 'ab' gave {dict(attributes)}, "
+                            f"{int(start)} to {int(end)}")
     # A wrong type is refused, not converted.
     outcome = bus.send(button, ACTION, "DoAction", "s", ["0"])
     if outcome != ("error", "org.freedesktop.DBus.Error.InvalidArgs"):

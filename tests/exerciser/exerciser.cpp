@@ -7,17 +7,19 @@
 //   RACHUSKI_SOAK=<n>      one long run of n actions (seed from RACHUSKI_SEED or the clock)
 //
 // A failure prints the seed and the last actions so it can be replayed.
+#include "accessibility/accessibleroles.h"
+#include "app/program.h"
 #include "drill/drillscreen.h"
-#include "forms/controls.h"
-#include "forms/label.h"
-#include "forms/messagebox.h"
 #include "rules/numbertext.h"
-#include "forms/picturebox.h"
-#include "tests/support/accessiblemenus.h"
-#include "tests/support/environment.h"
-#include "tests/support/quietplatform.h"
 #include "rules/randomsource.h"
-#include "forms/screens.h"
+#include "tests/support/accessiblemenus.h"
+#include "tests/support/controls.h"
+#include "tests/support/quietplatform.h"
+#include "widgets/controls.h"
+#include "widgets/label.h"
+#include "widgets/picturebox.h"
+#include "windows/screenregister.h"
+#include "workarounds/menubarkeys.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -153,10 +155,20 @@ private:
 
     std::mt19937 m_rng;
     SeededSource m_source;
-    // The surroundings the run observes, in place from the start of the test case.
-    std::optional<RandomGuard> m_random;
-    std::optional<MessageBoxGuard> m_messageBox;
-    std::optional<QuitGuard> m_quit;
+    // What the run observes of the program: its messages and its end.
+    class ObservedMessages final : public MessagePresenter
+    {
+    public:
+        explicit ObservedMessages(Exerciser& run) : m_run(run) {}
+        void show(const QString& prompt, QWidget*) override { m_run.message(prompt); }
+
+    private:
+        Exerciser& m_run;
+    };
+    void message(const QString& prompt);
+    ObservedMessages m_observedMessages{*this};
+    // A fresh program for every start, on the surroundings above.
+    std::optional<Program> m_program;
     std::deque<QString> m_recent;
     std::map<const DrillScreen*, Seen> m_seen;
     QList<QPointer<DrillScreen>> m_known;
@@ -176,21 +188,22 @@ private:
 void Exerciser::initTestCase()
 {
     quietOffscreenPlatform();
-    registerProgram();
-    m_random.emplace(&m_source);
-    m_messageBox.emplace([this](const QString& prompt) {
-        // The box is modal: nothing may reach a check step while it is open.
-        if (m_inMessage)
-            fail(QStringLiteral("message box opened while another was open"));
-        m_inMessage = true;
-        ++m_messages;
-        if (prompt != QStringLiteral("Wpisz w okienko liczbę") &&
-            prompt != QStringLiteral("System Information Is Unavailable At This Time"))
-            fail(QStringLiteral("unexpected message: ") + prompt);
-        m_inMessage = false;
-    });
-    m_quit.emplace([this] { m_quitObserved = true; });
-    connect(&Screens::instance(), &Screens::screenOpened, this, [this] { ++m_opened; });
+    // What main() installs besides the program.
+    accessibleroles::install();
+    menubarkeys::install(*QCoreApplication::instance());
+}
+
+void Exerciser::message(const QString& prompt)
+{
+    // The box is modal: nothing may reach a check step while it is open.
+    if (m_inMessage)
+        fail(QStringLiteral("message box opened while another was open"));
+    m_inMessage = true;
+    ++m_messages;
+    if (prompt != QStringLiteral("Wpisz w okienko liczbę") &&
+        prompt != QStringLiteral("System Information Is Unavailable At This Time"))
+        fail(QStringLiteral("unexpected message: ") + prompt);
+    m_inMessage = false;
 }
 
 void Exerciser::randomActions_data()
@@ -252,7 +265,7 @@ void Exerciser::run(std::uint32_t seed, qint64 actions)
         QString trail;
         for (const QString& a : m_recent)
             trail += QStringLiteral("\n    ") + a;
-        Screens::instance().resetForTests();
+        m_program.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QFAIL(qPrintable(QStringLiteral("seed %1, action %2: %3\n  last actions:%4")
                              .arg(seed)
@@ -264,7 +277,7 @@ void Exerciser::run(std::uint32_t seed, qint64 actions)
           "finales, %lld program ends, %.1f s",
           seed, m_actions, m_accessible, m_asks, m_correct, m_wrong, m_messages, m_opened,
           m_finales, m_ends, clock.elapsed() / 1000.0);
-    Screens::instance().resetForTests();
+    m_program.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -277,10 +290,16 @@ void Exerciser::log(const QString& action)
 
 void Exerciser::start()
 {
-    Screens::instance().resetForTests();
+    m_program.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_quitObserved = false;
-    if (!Screens::instance().show(QStringLiteral("start")))
+    Program::Surroundings surroundings;
+    surroundings.random = &m_source;
+    surroundings.messages = &m_observedMessages;
+    surroundings.quit = [this] { m_quitObserved = true; };
+    m_program.emplace(std::move(surroundings));
+    connect(&m_program->screens(), &ScreenRegister::screenOpened, this, [this] { ++m_opened; });
+    if (!m_program->screens().show(QStringLiteral("start")))
         fail(QStringLiteral("the main menu did not open"));
     log(QStringLiteral("program start"));
 }
@@ -288,9 +307,9 @@ void Exerciser::start()
 // "zakończ", "KONIEC" or the last window closed: every window goes and nothing runs after.
 void Exerciser::afterEnd()
 {
-    if (!Screens::instance().hasEnded())
+    if (!m_program->screens().hasEnded())
         fail(QStringLiteral("quit without the program ending"));
-    for (Form* form : Screens::instance().openScreens()) {
+    for (Form* form : m_program->screens().openScreens()) {
         if (form->isVisible())
             fail(QStringLiteral("window %1 still shown after the end").arg(form->objectName()));
         for (QTimer* t : form->findChildren<QTimer*>())
@@ -299,7 +318,7 @@ void Exerciser::afterEnd()
                          .arg(form->objectName()));
     }
     // Nothing may happen any more: a later show is refused.
-    if (Screens::instance().show(QStringLiteral("dodawanie")))
+    if (m_program->screens().show(QStringLiteral("dodawanie")))
         fail(QStringLiteral("a screen opened after the end"));
     ++m_ends;
     m_seen.clear();
@@ -310,7 +329,7 @@ void Exerciser::afterEnd()
 QList<QWidget*> Exerciser::openForms() const
 {
     QList<QWidget*> forms;
-    for (Form* f : Screens::instance().openScreens())
+    for (Form* f : m_program->screens().openScreens())
         if (f && f->isVisible())
             forms.append(f);
     return forms;
@@ -449,16 +468,16 @@ void Exerciser::playThroughAccessibility(DrillScreen* s)
     // After the end a tool still finds "zadaj przykład" (hidden, enabled) and presses it.
     if (s->phase() != DrillPhase::ProblemOpen) {
         log(QStringLiteral("accessible play: press %1.Command1").arg(s->objectName()));
-        press(s->Command1);
+        press(askButton(s));
         return;
     }
     const QString answer =
         chance(90) ? QString::number(s->state().z) : QString::number(s->state().z + 1);
     log(QStringLiteral("accessible play: answer %1 on %2").arg(answer, s->objectName()));
-    QAccessible::queryAccessibleInterface(s->Text1)->setText(QAccessible::Value, answer);
+    QAccessible::queryAccessibleInterface(answerBox(s))->setText(QAccessible::Value, answer);
     ++m_accessible;
     check();
-    press(s->Command2);
+    press(checkButton(s));
 }
 
 void Exerciser::clickControl()
@@ -596,7 +615,7 @@ void Exerciser::openScreen()
 {
     const QString name = kScreens[pick(int(kScreens.size()))];
     // Only the menus open screens; the main menu is reached through nothing but the start.
-    Form* start = Screens::instance().find(QStringLiteral("start"));
+    Form* start = m_program->screens().find(QStringLiteral("start"));
     if (!start)
         return;
     for (QAction* a : start->findChildren<QAction*>()) {
@@ -619,15 +638,15 @@ void Exerciser::tick()
     if (chance(1)) {
         // The child pauses: the finale's own timer ticks, where one runs.
         log(QStringLiteral("wait for a tick of %1").arg(s->objectName()));
-        if (s->Timer1->isActive() && !QSignalSpy(s->Timer1, &QTimer::timeout).wait())
+        if (blinkTimer(s)->isActive() && !QSignalSpy(blinkTimer(s), &QTimer::timeout).wait())
             fail(QStringLiteral("the finale of %1 did not tick").arg(s->objectName()));
         return;
     }
     // A tick arrives only while the finale's timer runs.
-    if (!s->Timer1->isActive())
+    if (!blinkTimer(s)->isActive())
         return;
     log(QStringLiteral("tick of %1").arg(s->objectName()));
-    s->Timer1_Timer();
+    ::tick(blinkTimer(s));
 }
 
 // A child who plays: asks for a problem, or clears the box, types the answer (mostly the
@@ -641,25 +660,25 @@ void Exerciser::answerCorrectly()
         playThroughAccessibility(s);
         return;
     }
-    if (s->phase() == DrillPhase::WaitingForProblem && s->Command1->isVisible()) {
+    if (s->phase() == DrillPhase::WaitingForProblem && askButton(s)->isVisible()) {
         // First the problem: "zadaj przykład" where it is on the window.
-        const QPoint at = s->Command1->mapTo(s, s->Command1->rect().center());
+        const QPoint at = askButton(s)->mapTo(s, askButton(s)->rect().center());
         log(QStringLiteral("click %1.Command1 to play").arg(s->objectName()));
         QTest::mouseClick(s->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         return;
     }
-    if (s->phase() != DrillPhase::ProblemOpen || !s->Text1->isVisible())
+    if (s->phase() != DrillPhase::ProblemOpen || !answerBox(s)->isVisible())
         return;
     const QString answer =
         chance(90) ? QString::number(s->state().z) : QString::number(s->state().z + 1);
     log(QStringLiteral("answer %1 on %2").arg(answer, s->objectName()));
     s->activateWindow();
-    s->Text1->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(s->Text1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(s->Text1, Qt::Key_Backspace);
-    QTest::keyClicks(s->Text1, answer);
+    answerBox(s)->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(answerBox(s), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(answerBox(s), Qt::Key_Backspace);
+    QTest::keyClicks(answerBox(s), answer);
     check();
-    QTest::keyClick(s->Text1, Qt::Key_Return);
+    QTest::keyClick(answerBox(s), Qt::Key_Return);
 }
 
 void Exerciser::check()
@@ -676,7 +695,7 @@ void Exerciser::check()
     for (auto it = shown.cbegin(); it != shown.cend(); ++it)
         if (it.value() > 1)
             fail(QStringLiteral("%1 windows of %2").arg(it.value()).arg(it.key()));
-    const QList<Form*> open = Screens::instance().openScreens();
+    const QList<Form*> open = m_program->screens().openScreens();
     if (open.size() != shown.size())
         fail(QStringLiteral("%1 screens registered open, %2 on view")
                  .arg(open.size())
@@ -705,7 +724,7 @@ void Exerciser::checkDrill(DrillScreen* s)
     if (st.k < 0)
         bad(QStringLiteral("k = %1").arg(st.k));
     for (int n = 0; n < kSlotCount; ++n) {
-        const bool filled = !s->Picture2[std::size_t(n)]->picture().isNull();
+        const bool filled = !slotBox(s, n)->picture().isNull();
         if (filled != (n < st.i))
             bad(QStringLiteral("slot %1 %2 with i = %3")
                     .arg(n)
@@ -716,16 +735,16 @@ void Exerciser::checkDrill(DrillScreen* s)
         bad(QStringLiteral("phase %1 with i = %2").arg(int(phase)).arg(st.i));
     const QString correct =
         st.i == 0 ? QString() : QStringLiteral("Dobrych:   ") + numberText(st.i);
-    if (s->Label4->text() != correct)
-        bad(QStringLiteral("Label4 \"%1\" with i = %2").arg(s->Label4->text()).arg(st.i));
+    if (correctCount(s)->text() != correct)
+        bad(QStringLiteral("Label4 \"%1\" with i = %2").arg(correctCount(s)->text()).arg(st.i));
     const QString wrong = st.k == 0 ? QString() : QStringLiteral("Złych:  ") + numberText(st.k);
-    if (s->Label5->text() != wrong)
-        bad(QStringLiteral("Label5 \"%1\" with k = %2").arg(s->Label5->text()).arg(st.k));
+    if (wrongCount(s)->text() != wrong)
+        bad(QStringLiteral("Label5 \"%1\" with k = %2").arg(wrongCount(s)->text()).arg(st.k));
 
     // The answer box.
-    if (s->Text1->text().toUcs4().size() > 3 || characterLimit(s->Text1) != 3)
-        bad(QStringLiteral("answer box holds \"%1\"").arg(s->Text1->text()));
-    const QString typed = s->Text1->text();
+    if (answerBox(s)->text().toUcs4().size() > 3 || characterLimit(answerBox(s)) != 3)
+        bad(QStringLiteral("answer box holds \"%1\"").arg(answerBox(s)->text()));
+    const QString typed = answerBox(s)->text();
     for (qsizetype n = 0; n < typed.size(); ++n) {
         const bool pair =
             typed[n].isHighSurrogate() && n + 1 < typed.size() && typed[n + 1].isLowSurrogate();
@@ -735,10 +754,11 @@ void Exerciser::checkDrill(DrillScreen* s)
     }
 
     // Buttons and default button by the state table.
-    QPushButton* c1 = s->Command1;
-    QPushButton* c2 = s->Command2;
+    QPushButton* c1 = askButton(s);
+    QPushButton* c2 = checkButton(s);
     const bool onView = phase != DrillPhase::Finished;
-    if (c1->isVisible() != onView || c2->isVisible() != onView || s->Text1->isVisible() != onView)
+    if (c1->isVisible() != onView || c2->isVisible() != onView ||
+        answerBox(s)->isVisible() != onView)
         bad(QStringLiteral("buttons or answer box shown wrongly"));
     const bool open = phase == DrillPhase::ProblemOpen;
     if (c1->isEnabled() == open || c2->isEnabled() != open)
@@ -754,24 +774,24 @@ void Exerciser::checkDrill(DrillScreen* s)
         bad(QStringLiteral("finished but \"zadaj przykład\" is not the default"));
 
     // The finale runs exactly in the finished state.
-    if (s->Timer1->isActive() != (phase == DrillPhase::Finished))
+    if (blinkTimer(s)->isActive() != (phase == DrillPhase::Finished))
         bad(QStringLiteral("finale timer %1 in phase %2")
-                .arg(s->Timer1->isActive())
+                .arg(blinkTimer(s)->isActive())
                 .arg(int(phase)));
     if (phase == DrillPhase::Finished) {
-        if (s->Label3->text() != gradeForWrongAnswers(st.k))
-            bad(QStringLiteral("grade \"%1\" with k = %2").arg(s->Label3->text()).arg(st.k));
+        if (verdict(s)->text() != gradeForWrongAnswers(st.k))
+            bad(QStringLiteral("grade \"%1\" with k = %2").arg(verdict(s)->text()).arg(st.k));
         // "KONIEC" and the even slots take turns.
         for (int n = 0; n < kSlotCount; ++n) {
-            const bool expected = n % 2 ? true : s->Label9->isHidden();
-            const PictureBox* slot = s->Picture2[std::size_t(n)];
+            const bool expected = n % 2 ? true : endSign(s)->isHidden();
+            const PictureBox* slot = slotBox(s, n);
             if ((slot->isVisible() && !slot->isBlank()) != expected)
                 bad(QStringLiteral("slot %1 out of turn with KONIEC").arg(n));
         }
     } else {
-        if (s->Label9->isVisible())
+        if (endSign(s)->isVisible())
             bad(QStringLiteral("KONIEC shown outside the finale"));
-        for (PictureBox* slot : s->Picture2)
+        for (PictureBox* slot : progressRow(s))
             if (!slot->isVisible() || slot->isBlank())
                 bad(QStringLiteral("a slot hidden outside the finale"));
     }
@@ -796,7 +816,7 @@ void Exerciser::checkDrill(DrillScreen* s)
         if (phase != DrillPhase::WaitingForProblem || now.defaultButton != before.defaultButton)
             bad(QStringLiteral("\"nowa\" left phase %1 or moved the default button")
                     .arg(int(phase)));
-        for (Label* l : {s->Label1, s->Label2, s->Label3})
+        for (Label* l : {firstNumber(s), secondNumber(s), verdict(s)})
             if (!l->text().isEmpty())
                 bad(QStringLiteral("%1 not emptied by \"nowa\"").arg(l->objectName()));
     } else if (before.phase == phase) {
@@ -805,8 +825,9 @@ void Exerciser::checkDrill(DrillScreen* s)
     } else if (before.phase == DrillPhase::WaitingForProblem && phase == DrillPhase::ProblemOpen) {
         if (before.i != st.i || before.k != st.k || now.defaultButton != c2)
             bad(QStringLiteral("the ask step changed counters or left the default"));
-        if (s->Label3->text() != QStringLiteral(" ") || s->Label1->text() != numberText(st.x) ||
-            s->Label2->text() != numberText(st.y))
+        if (verdict(s)->text() != QStringLiteral(" ") ||
+            firstNumber(s)->text() != numberText(st.x) ||
+            secondNumber(s)->text() != numberText(st.y))
             bad(QStringLiteral("the ask step shows the problem wrongly"));
         ++m_asks;
     } else if (before.phase == DrillPhase::ProblemOpen && phase == DrillPhase::WaitingForProblem) {
@@ -819,9 +840,9 @@ void Exerciser::checkDrill(DrillScreen* s)
                     .arg(st.i)
                     .arg(st.k));
         ++(right ? m_correct : m_wrong);
-        if (right && s->Label3->text() != QStringLiteral("Dobrze  BRAWO!"))
+        if (right && verdict(s)->text() != QStringLiteral("Dobrze  BRAWO!"))
             bad(QStringLiteral("no praise for a correct answer"));
-        if (wrongAnswer && !s->Label3->text().startsWith(QStringLiteral("Źle bo")))
+        if (wrongAnswer && !verdict(s)->text().startsWith(QStringLiteral("Źle bo")))
             bad(QStringLiteral("no correct equation for a wrong answer"));
     } else if (before.phase == DrillPhase::ProblemOpen && phase == DrillPhase::Finished) {
         if (st.i != 10 || before.i != 9 || st.k != before.k)

@@ -6,11 +6,13 @@ The game is played on the desktop the test's fixture starts (tests/desktop/deskt
 openbox, a D-Bus session bus with the accessibility bus (at-spi2-core) and speech-dispatcher
 with Debian's own settings (only its audio sent to ALSA's "null" device); here Orca is started
 on it with Polish speech and its debug log written to a file. The program is then played with
-keys alone (xdotool), the way a child who cannot see the screen plays it: the topic is chosen through the menu bar (F10, arrows, Enter); help comes with F1 and
-About from the menu; every problem is read from what Orca said, computed and typed; Enter goes on
-after every answer; where-am-I (keypad Enter) hears the problem again; one answer is wrong, one
-is not a number, and one comes after a stray Tab; the tenth correct answer ends the game, Enter
-follows it at a child's pace, then where-am-I; "nowa" starts a new game.
+keys alone (xdotool), the way a child who cannot see the screen plays it: the topic is chosen
+through the menu bar (F10, arrows, Enter); help comes with F1 and About from the menu, where
+"System Info..." gives its message; every problem is read from what Orca said, computed and
+typed; Enter goes on after every answer; where-am-I (keypad Enter) hears the problem again;
+one answer is wrong, one is not a number, and one comes after a stray Tab; the tenth correct
+answer ends the game, Enter follows it at a child's pace, then where-am-I; "nowa" starts a new
+game.
 
 Everything is judged from Orca's "SPEECH OUTPUT" lines, and from speech-dispatcher's own log:
 the text as it was spoken (no sign read out as a word) and the length of its audio (how long a
@@ -76,7 +78,7 @@ VERDICT_LIMIT = 4.0
 CHILD_ENTER_AFTER = 1.5
 
 # English a program's or toolkit's default texts would bring in. The design's own English
-# captions ("OK", "System Info...") stay as they are.
+# captions ("OK", "System Info...") and the About box's message stay as they are.
 # Words that are Polish as well ("to", "problem", "panel", "list", "dialog", "Enter") are not
 # in the list.
 ENGLISH = set("""
@@ -400,7 +402,9 @@ class Desktop:
 # --- the player ------------------------------------------------------------------------------
 
 # Keys as xdotool presses them and as Orca logs them: (name, hardware code or None).
-SEEN_AS = {"KP_Enter": ("Return", 104), "shift+Tab": ("Backtab", None)}
+SEEN_AS = {"KP_Enter": ("Return", 104), "shift+Tab": ("Backtab", None),
+           # Orca logs the Alt of an access key, not the letter.
+           "alt+s": ("Alt_L", None)}
 
 
 class Player:
@@ -582,9 +586,10 @@ class Player:
                 except Stop:
                     self.fail("message box", "the problem was not said again after it", m)
                 self.settle()
-                windows = [t for t in self.log.said(m) if "dodawanie" in words(t)]
-                if len(windows) != 1:
-                    self.fail("message box", "the window came back %d times" % len(windows), m)
+                self.back_once("message box", "dodawanie", m)
+                # The answer box's text whole, not cut short by its runs of text attributes.
+                if "ab" not in [w for t in self.log.said(m) for w in words(t)]:
+                    self.fail("message box", "the answer box's text ab was not read whole", m)
                 for _ in "ab":
                     self.type("BackSpace")
                 self.settle()
@@ -670,6 +675,21 @@ class Player:
         focus = [e.text for e in self.log.entries if e.kind == "focus"]
         return bool(focus) and re.match(r"\[(text|entry|password text) \|", focus[-1])
 
+    def back_once(self, what, window, mark):
+        """After a message box has closed: the window it stood over announced once, and no
+        other window of the program activated before it (which a reader may announce too)."""
+        announced = [t for t in self.log.said(mark)
+                     if words(t)[:len(words(window))] == words(window)]
+        if len(announced) != 1:
+            self.fail(what, "the window %s was announced %d times after its message box" % (
+                window, len(announced)), mark)
+        activated = [e.text for e in self.log.since(mark, "event")
+                     if e.text.startswith("window:activate ")]
+        others = [a for a in activated if not a.endswith("| %s]" % window)]
+        if others:
+            self.fail(what, "other windows came first after the message box: %s" % (
+                ", ".join(others)), mark)
+
     def help_and_about(self):
         # F1 opens help, which says the keys; About says its name, version and author.
         m = self.press("F1")
@@ -692,6 +712,20 @@ class Player:
             for what in missing():
                 self.fail("About", "it did not say %s (%s)" % (what, texts[what]), m)
         self.settle()
+        # "System Info..." by its access key: on Linux always the message, which OK closes;
+        # then About once more, once, with the focus on OK still.
+        m = self.press("alt+s")
+        self.hear("the System Information message",
+                  lambda t: contains_words(t, source_sysinfo_message()), m)
+        self.settle()
+        m = self.press("Return")
+        try:
+            self.hear("About again after its message",
+                      lambda t: contains_words(t, "informacje rachuśki"), m)
+        except Stop:
+            self.fail("About", "not announced again after the System Information message", m)
+        self.settle()
+        self.back_once("About", "informacje rachuśki", m)
         m = self.press("Return")  # OK, the default button
         self.hear("the drill window again", lambda t: "dodawanie" in t.lower(), m)
         self.settle()
@@ -739,9 +773,10 @@ class Player:
                     self.failures.append("said once: spoken twice after the key %s: %r\n"
                                          "      Orca said then: %s" % (key, text, " | ".join(said)))
                 seen.add(norm)
+        designed = re.compile(re.escape(source_sysinfo_message()), re.IGNORECASE)
         for e in self.log.entries:
             if e.kind == "speech" and not e.echo:
-                english = sorted(set(words(e.text)) & ENGLISH)
+                english = sorted(set(words(designed.sub(" ", e.text))) & ENGLISH)
                 if english:
                     self.failures.append("Polish: not Polish (%s): %r" % (", ".join(english),
                                                                             e.text))
@@ -828,6 +863,14 @@ def source_author():
     if not m:
         raise Stop("no author (kAuthor) in info/aboutbox.cpp")
     return "autor " + m.group(1)
+
+
+def source_sysinfo_message():
+    m = re.search(r'kUnavailableMessage = "([^"]+)"',
+                  (SOURCE / "info" / "sysinfo" / "sysinfo.h").read_text(encoding="utf-8"))
+    if not m:
+        raise Stop("no kUnavailableMessage in info/sysinfo/sysinfo.h")
+    return m.group(1)
 
 
 def main():

@@ -1,44 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/screenfixture.h"
 
+#include "accessibility/accessibleroles.h"
 #include "drill/topics.h"
 #include "tests/support/phases.h"
 #include "tests/support/quietplatform.h"
+#include "workarounds/menubarkeys.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
-ScreenFixture::Surroundings::Surroundings(ScreenFixture& f)
-    : random(&f.random), messageBox([&f](const QString& prompt) { f.messages << prompt; }),
-      quit([&f] { ++f.quits; }), platform(AboutBox::PlatformFactory())
-{
-}
-
 void ScreenFixture::install()
 {
     quietOffscreenPlatform();
-    registerProgram();
-    m_surroundings.reset();
-    m_surroundings.emplace(*this);
+    // What main() installs besides the program.
+    accessibleroles::install();
+    menubarkeys::install(*QCoreApplication::instance());
+    Program::Surroundings surroundings;
+    surroundings.random = &random;
+    surroundings.messages = &m_messages;
+    surroundings.quit = [this] { ++quits; };
+    surroundings.systemInformation = [this] {
+        return platform ? platform() : sysinfo::makeSystemRegistryPlatform();
+    };
+    m_program.emplace(std::move(surroundings));
 }
 
 void ScreenFixture::reset()
 {
-    Screens::instance().resetForTests();
+    m_program.reset();
+    // What closed without being deleted yet goes too, before the next program's screens come.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     random.values.clear();
     random.drawn = random.seeds = 0;
     messages.clear();
+    m_messages.showRealBox = false;
     quits = 0;
+    platform = {};
     install();
 }
 
 namespace {
 void askTypeCheck(DrillScreen* s, const QString& typed)
 {
-    QTest::mouseClick(s->Command1, Qt::LeftButton);
-    s->Text1->setText(typed.isNull() ? QString::number(s->state().z) : typed);
-    QTest::mouseClick(s->Command2, Qt::LeftButton);
+    QTest::mouseClick(askButton(s), Qt::LeftButton);
+    answerBox(s)->setText(typed.isNull() ? QString::number(s->state().z) : typed);
+    QTest::mouseClick(checkButton(s), Qt::LeftButton);
 }
 }  // namespace
 
@@ -57,12 +64,12 @@ void ScreenFixture::answer(DrillScreen* s, const QString& typed)
 void ScreenFixture::bringTo(DrillScreen* s, DrillPhase phase)
 {
     playTo(
-        phase, s->topic().operation, random, [s] { s->Command1_Click(); },
+        phase, s->topic().operation, random, [s] { askButton(s)->click(); },
         [s](bool correct) {
-            s->Text1->setText(correct ? QString::number(s->state().z) : QStringLiteral("1"));
-            s->Command2_Click();
+            answerBox(s)->setText(correct ? QString::number(s->state().z) : QStringLiteral("1"));
+            checkButton(s)->click();
         });
     if (phase == DrillPhase::ProblemOpen)
-        s->Text1->setText(QStringLiteral("1"));
+        answerBox(s)->setText(QStringLiteral("1"));
     QCOMPARE(s->phase(), phase);
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shared set-up of the window tests: a scripted random source, a message box that records
-// instead of blocking, and an end of the program that is observed instead of performed.
+// Shared set-up of the window tests: a program of their own built with a scripted random
+// source, a message box that records instead of blocking, and an end of the program that is
+// counted instead of performed.
 #pragma once
 
+#include "app/program.h"
 #include "drill/drillscreen.h"
-#include "forms/screens.h"
-#include "tests/support/environment.h"
+#include "tests/support/controls.h"
+#include "tests/support/recordedmessages.h"
 #include "tests/support/screennames.h"
 #include "tests/support/scriptedrandom.h"
 
@@ -17,21 +19,26 @@
 struct ScreenFixture
 {
     ScriptedRandom random;
-    QStringList messages;
-    int quits = 0;
+    QStringList messages;  // every prompt a message box would have shown
+    int quits = 0;         // how often the program ended
+    // Which registry the About box reads; empty: the system's.
+    AboutBox::PlatformFactory platform;
 
-    // Puts the recording surroundings in place: the scripted random source, a message box
-    // that records its prompt, an end of the program that is counted, the system's registry;
-    // and quiets the offscreen platform's warnings.
-    // A test may swap any of them with a guard of environment.h for its own scope.
+    // Builds a program with these surroundings, and quiets the offscreen platform's warnings.
     void install();
-    // Closes whatever a test left open, forgets the ended program and the recorded messages
-    // and quits, and puts the recording surroundings back in place.
+    // Closes whatever a test left open with the program it ran on, forgets the recorded
+    // messages, quits and registry, and builds a fresh program.
     void reset();
+
+    Program& program() { return *m_program; }
+    ScreenRegister& screens() { return m_program->screens(); }
+
+    // The program's own modal box instead of the recorded one, until the next reset.
+    void showRealMessageBox() { m_messages.showRealBox = true; }
 
     template <typename T = Form> T* show(const QString& name)
     {
-        Form* form = Screens::instance().show(name);
+        Form* form = screens().show(name);
         if (!form || !QTest::qWaitForWindowActive(form))
             return nullptr;
         return qobject_cast<T*>(form);
@@ -43,20 +50,13 @@ struct ScreenFixture
     // The same for any problem the screen's generator accepts.
     void answer(DrillScreen* s, const QString& typed = {});
 
-    // Brings a drill screen into the phase through its event procedures: waiting after one
-    // correct answer, a problem open with "1" typed, or finished after ten correct answers.
+    // Brings a drill screen into the phase through its buttons: waiting after one correct
+    // answer, a problem open with "1" typed, or finished after ten correct answers.
     void bringTo(DrillScreen* s, DrillPhase phase);
 
 private:
-    struct Surroundings
-    {
-        explicit Surroundings(ScreenFixture& f);
-        RandomGuard random;
-        MessageBoxGuard messageBox;
-        QuitGuard quit;
-        PlatformGuard platform;
-    };
-    std::optional<Surroundings> m_surroundings;
+    RecordedMessages m_messages{messages};
+    std::optional<Program> m_program;
 };
 
 // Keys go where the keyboard focus is, as a child's keys would.
@@ -69,9 +69,4 @@ inline void pressEnter(bool keypad = false)
 {
     QTest::keyClick(QApplication::focusWidget(), keypad ? Qt::Key_Enter : Qt::Key_Return,
                     keypad ? Qt::KeypadModifier : Qt::NoModifier);
-}
-
-inline QString slotName(int n)
-{
-    return QStringLiteral("Picture2(%1)").arg(n);
 }
