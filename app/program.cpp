@@ -2,12 +2,14 @@
 #include "app/program.h"
 
 #include "app/appinfo.h"
+#include "app/languagemenu.h"
 #include "drill/drillscreen.h"
 #include "drill/topics.h"
 #include "info/helpscreen.h"
 #include "menu/startscreen.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace {
 
@@ -36,6 +38,9 @@ Program::Program(Surroundings surroundings)
       m_screens(std::make_unique<ScreenRegister>(orLeaveTheEventLoop(std::move(surroundings.quit))))
 {
     appinfo::install();
+    // No remembered choice: the program stores nothing, and starts as the system asks.
+    m_translations.use(
+        startLanguage(surroundings.uiLanguages.value_or(QLocale::system().uiLanguages())));
     registerScreens();
 }
 
@@ -60,6 +65,12 @@ Form* Program::withHelp(Form* screen)
     return screen;
 }
 
+Form* Program::withLanguages(Form* screen, const QString& menuName)
+{
+    LanguageMenu::addTo(screen, menuName, m_translations);
+    return screen;
+}
+
 template <typename Screen> Screen* Program::withInfoMenu(Screen* screen)
 {
     QObject::connect(screen, &Screen::aboutRequested, m_screens.get(),
@@ -73,6 +84,7 @@ void Program::registerScreens()
     ScreenRegister& screens = *m_screens;
     screens.registerScreen(StartScreen::kName, [this] {
         auto* start = withInfoMenu(new StartScreen(ending(), m_pictures));
+        withLanguages(start, QStringLiteral("program"));
         QObject::connect(start, &StartScreen::topicRequested, m_screens.get(),
                          [this](Operation operation) { m_screens->show(topic(operation).name); });
         return start;
@@ -80,7 +92,10 @@ void Program::registerScreens()
     for (Operation operation : allOperations()) {
         const TopicDescription& t = topic(operation);
         screens.registerScreen(t.name, [this, &t] {
-            return withInfoMenu(new DrillScreen(t, m_random, m_messages, ending(), m_pictures));
+            auto* drill =
+                withInfoMenu(new DrillScreen(t, m_random, m_messages, ending(), m_pictures));
+            withLanguages(drill, QStringLiteral("program"));
+            return drill;
         });
     }
     screens.registerScreen(HelpScreen::kName, [this] { return withHelp(new HelpScreen); });

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "info/aboutbox.h"
+#include "languages/languages.h"
 #include "rules/randomsource.h"
 #include "widgets/picture.h"
 #include "windows/messagebox.h"
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Program
 {
@@ -24,6 +26,9 @@ public:
         std::function<void()> quit;            // what ending does; none: leave the event loop
         // Which registry the About box reads; none: this system's.
         AboutBox::PlatformFactory systemInformation;
+        // The interface languages the program starts from, most wanted first; none: the
+        // system's.
+        std::optional<QStringList> uiLanguages;
     };
 
     // Declares the program's identity to Qt and makes every screen known.
@@ -40,6 +45,7 @@ public:
     ScreenRegister& screens() { return *m_screens; }
     const ScreenRegister& screens() const { return *m_screens; }
     const PictureStore& pictures() const { return m_pictures; }
+    Translations& translations() { return m_translations; }
 
 private:
     void registerScreens();
@@ -49,6 +55,8 @@ private:
     template <typename Screen> Screen* withInfoMenu(Screen* screen);
     // What a screen calls to end the program at once.
     std::function<void()> ending();
+    // The menu of languages, on the screen's menu `menuName`.
+    Form* withLanguages(Form* screen, const QString& menuName);
 
     ClockSeededRandom m_ownRandom;
     std::unique_ptr<MessagePresenter> m_ownMessages;
@@ -56,6 +64,7 @@ private:
     MessagePresenter& m_messages;
     AboutBox::PlatformFactory m_systemInformation;
     PictureStore m_pictures;
+    Translations m_translations;
     // Last, so that the screens go before what they were handed.
     std::unique_ptr<ScreenRegister> m_screens;
 };

@@ -26,7 +26,6 @@ DrillScreen::DrillScreen(const TopicDescription& topic, RandomSource& random,
     : Form(topic.name, parent), m_topic(topic), m_random(random), m_messages(messages),
       m_endProgram(std::move(endProgram)), m_game(topic.operation), m_announcement(this)
 {
-    setWindowTitle(m_topic.caption);
     setWindowIcon(QIcon(artwork::picture(m_topic.icon)));
     client()->setBackColour(QColor(artwork::kLavender));
     if (!m_topic.backgroundPicture.isEmpty())
@@ -72,46 +71,41 @@ DrillScreen::DrillScreen(const TopicDescription& topic, RandomSource& random,
 
     setBorder(m_topic.border);
     setClientSize(m_topic.clientWidth, m_topic.clientHeight);
+    retranslate();
 }
 
 void DrillScreen::buildMenu()
 {
     QMenu* gameMenu = addMenu(QStringLiteral("gra"), m_topic.gameMenu);
-    addMenuItem(gameMenu, QStringLiteral("powrot"), QStringLiteral("powrót do menu"),
+    addMenuItem(gameMenu, QStringLiteral("powrot"), QT_TR_NOOP("powrót do menu"),
                 [this] { close(); });
-    addMenuItem(gameMenu, QStringLiteral("nowa"), QStringLiteral("nowa"), &DrillScreen::newGame);
-    addMenuItem(gameMenu, QStringLiteral("zak"), QStringLiteral("zakończ"),
+    addMenuItem(gameMenu, QStringLiteral("nowa"), QT_TR_NOOP("nowa"), &DrillScreen::newGame);
+    addMenuItem(gameMenu, QStringLiteral("zak"), QT_TR_NOOP("zakończ"),
                 [this] { m_endProgram(); });
     QMenu* programMenu = addMenu(QStringLiteral("program"), m_topic.programMenu);
-    addMenuItem(programMenu, QStringLiteral("inf"), QStringLiteral("informacje"),
+    addMenuItem(programMenu, QStringLiteral("inf"), QT_TR_NOOP("informacje"),
                 [this] { emit aboutRequested(); });
-    addMenuItem(programMenu, QStringLiteral("pom"), QStringLiteral("pomoc"),
+    addMenuItem(programMenu, QStringLiteral("pom"), QT_TR_NOOP("pomoc"),
                 [this] { emit helpRequested(); });
 }
 
-Label* DrillScreen::buildLabel(const QString& name, const QString& caption, const LabelRow& row,
-                               const QString& description)
+Label* DrillScreen::buildLabel(const QString& name, const LabelRow& row)
 {
     Label::Look look;
     look.back = QColor(row.back);
     look.text = row.text;
     look.font = row.font;
     look.alignment = row.alignment;
-    auto* label = new Label(name, caption, row.place, look, client());
-    label->setAccessibleDescription(description);
-    return label;
+    return new Label(name, QString(), row.place, look, client());
 }
 
-QPushButton* DrillScreen::buildButton(const QString& name, const QString& caption,
-                                      const ButtonRow& row, const QString& description)
+QPushButton* DrillScreen::buildButton(const QString& name, const ButtonRow& row)
 {
-    QPushButton* button = makeButton(name, caption, row.place, row.font, client());
-    button->setAccessibleDescription(description);
-    return button;
+    return makeButton(name, QString(), row.place, row.font, client());
 }
 
 PictureBox* DrillScreen::buildPicture(const QString& name, const PictureRow& row,
-                                      const QString& accessibleName, PictureStore& pictures)
+                                      PictureStore& pictures)
 {
     auto* box = new PictureBox(name, client());
     box->setGeometry(row.place.toPixels());
@@ -122,7 +116,6 @@ PictureBox* DrillScreen::buildPicture(const QString& name, const PictureRow& row
         const QString file = artwork::picture(row.picture);
         box->setPicture(row.iconImage ? pictures.loadIconImage(file) : pictures.load(file));
     }
-    box->setAccessibleNames(accessibleName, accessibleName);
     return box;
 }
 
@@ -130,37 +123,23 @@ void DrillScreen::buildControls(PictureStore& pictures)
 {
     const TopicDescription& t = m_topic;
     // Labels first, in this order: they lie beneath the buttons, the text box and the picture
-    // boxes, and each above those built before it. The descriptions say what each is for.
-    m_firstNumber = buildLabel(QStringLiteral("Label1"), {}, t.firstNumber,
-                               QStringLiteral("Pierwsza liczba działania"));
-    m_sign = buildLabel(QStringLiteral("Label6"), t.signText, t.sign,
-                        tr("Znak działania %1").arg(spoken::operatorWord(t.operation)));
-    m_secondNumber = buildLabel(QStringLiteral("Label2"), {}, t.secondNumber,
-                                QStringLiteral("Druga liczba działania"));
-    m_equals = buildLabel(QStringLiteral("Label7"), QStringLiteral("="), t.equals,
-                          QStringLiteral("Znak równości"));
-    m_verdict = buildLabel(QStringLiteral("Label3"), {}, t.verdict,
-                           QStringLiteral("Ocena odpowiedzi, a na końcu gry ocena szkolna"));
-    buildLabel(QStringLiteral("Label8"), QStringLiteral("WYNIKI"), t.resultsHeading,
-               QStringLiteral("Nagłówek liczby odpowiedzi"));
-    m_correctCount = buildLabel(QStringLiteral("Label4"), {}, t.correctCount,
-                                QStringLiteral("Liczba dobrych odpowiedzi"));
-    m_wrongCount = buildLabel(QStringLiteral("Label5"), {}, t.wrongCount,
-                              QStringLiteral("Liczba złych odpowiedzi"));
-    m_endSign = buildLabel(QStringLiteral("Label9"), QStringLiteral("KONIEC"), t.endSign,
-                           tr("Koniec gry, kliknięcie zamyka program"));
+    // boxes, and each above those built before it. Their texts come with retranslate.
+    m_firstNumber = buildLabel(QStringLiteral("Label1"), t.firstNumber);
+    m_sign = buildLabel(QStringLiteral("Label6"), t.sign);
+    m_sign->setText(t.signText);
+    m_secondNumber = buildLabel(QStringLiteral("Label2"), t.secondNumber);
+    m_equals = buildLabel(QStringLiteral("Label7"), t.equals);
+    m_equals->setText(QStringLiteral("="));
+    m_verdict = buildLabel(QStringLiteral("Label3"), t.verdict);
+    m_resultsHeading = buildLabel(QStringLiteral("Label8"), t.resultsHeading);
+    m_correctCount = buildLabel(QStringLiteral("Label4"), t.correctCount);
+    m_wrongCount = buildLabel(QStringLiteral("Label5"), t.wrongCount);
+    m_endSign = buildLabel(QStringLiteral("Label9"), t.endSign);
 
     m_answerBox = makeTextBox(QStringLiteral("Text1"), t.answerBox.place, t.answerBox.font,
                               t.answerBox.alignment, kAnswerLength, *this, client());
-    m_answerBox->setAccessibleName(QStringLiteral("Wynik"));
-    // The answer box describes the moment: how to get a problem, the open problem, the verdict
-    // on the answer (see tell).
-    m_answerBox->setAccessibleDescription(spoken::howToAsk(true));
-
-    m_askButton = buildButton(QStringLiteral("Command1"), QStringLiteral("zadaj przykład"),
-                              t.askButton, QStringLiteral("Pokazuje nowe działanie"));
-    m_checkButton = buildButton(QStringLiteral("Command2"), QStringLiteral("sprawdź"),
-                                t.checkButton, QStringLiteral("Sprawdza wpisany wynik"));
+    m_askButton = buildButton(QStringLiteral("Command1"), t.askButton);
+    m_checkButton = buildButton(QStringLiteral("Command2"), t.checkButton);
 
     const SlotRow& s = t.progressRow;
     for (int n = 0; n < kSlotCount; ++n) {
@@ -168,19 +147,110 @@ void DrillScreen::buildControls(PictureStore& pictures)
         slot->setGeometry(
             design::TwipsRect{s.left + s.step * n, s.top, s.width, s.height}.toPixels());
         slot->setBackColour(QColor(s.back));
-        // No description: the row is ten slots, and a reader would say it on every one.
-        slot->setAccessibleNames(tr("Miejsce na nagrodę %1, puste").arg(n + 1),
-                                 tr("Miejsce na nagrodę %1, %2").arg(n + 1).arg(t.rewardName));
         m_progressRow[std::size_t(n)] = slot;
     }
 
-    m_reward = buildPicture(QStringLiteral("Picture1"), t.reward,
-                            tr("Nagroda, %1").arg(t.rewardName), pictures);
-    m_emptyPicture = buildPicture(QStringLiteral("Picture3"), t.emptyPicture,
-                                  QStringLiteral("Puste miejsce na nagrodę"), pictures);
+    m_reward = buildPicture(QStringLiteral("Picture1"), t.reward, pictures);
+    m_emptyPicture = buildPicture(QStringLiteral("Picture3"), t.emptyPicture, pictures);
     if (t.decoration)
-        m_decoration = buildPicture(QStringLiteral("Picture4"), *t.decoration,
-                                    tr("Obrazek, %1").arg(t.decorationName), pictures);
+        m_decoration = buildPicture(QStringLiteral("Picture4"), *t.decoration, pictures);
+}
+
+void DrillScreen::retranslate()
+{
+    const TopicDescription& t = m_topic;
+    const auto topicText = [](const char* source) {
+        return QCoreApplication::translate("topics", source);
+    };
+    setWindowTitle(topicText(t.caption));
+    // The descriptions say what each control is for.
+    m_firstNumber->setAccessibleDescription(tr("Pierwsza liczba działania"));
+    m_sign->setAccessibleDescription(
+        tr("Znak działania %1").arg(spoken::operatorWord(t.operation)));
+    m_secondNumber->setAccessibleDescription(tr("Druga liczba działania"));
+    m_equals->setAccessibleDescription(tr("Znak równości"));
+    m_verdict->setAccessibleDescription(tr("Ocena odpowiedzi, a na końcu gry ocena szkolna"));
+    m_resultsHeading->setText(tr("WYNIKI"));
+    m_resultsHeading->setAccessibleDescription(tr("Nagłówek liczby odpowiedzi"));
+    m_correctCount->setAccessibleDescription(tr("Liczba dobrych odpowiedzi"));
+    m_wrongCount->setAccessibleDescription(tr("Liczba złych odpowiedzi"));
+    m_endSign->setText(tr("KONIEC"));
+    m_endSign->setAccessibleDescription(tr("Koniec gry, kliknięcie zamyka program"));
+    m_answerBox->setAccessibleName(tr("Wynik"));
+    m_askButton->setText(tr("zadaj przykład"));
+    m_askButton->setAccessibleDescription(tr("Pokazuje nowe działanie"));
+    m_checkButton->setText(tr("sprawdź"));
+    m_checkButton->setAccessibleDescription(tr("Sprawdza wpisany wynik"));
+
+    const QString rewardName = topicText(t.rewardName);
+    // No description for the slots: the row is ten slots, and a reader would say it on every one.
+    for (int n = 0; n < kSlotCount; ++n) {
+        m_progressRow[std::size_t(n)]->setAccessibleNames(
+            tr("Miejsce na nagrodę %1, puste").arg(n + 1),
+            tr("Miejsce na nagrodę %1, %2").arg(n + 1).arg(rewardName));
+    }
+    const QString rewardPicture = tr("Nagroda, %1").arg(rewardName);
+    m_reward->setAccessibleNames(rewardPicture, rewardPicture);
+    const QString emptyPicture = tr("Puste miejsce na nagrodę");
+    m_emptyPicture->setAccessibleNames(emptyPicture, emptyPicture);
+    if (m_decoration) {
+        const QString decoration = tr("Obrazek, %1").arg(topicText(t.decorationName));
+        m_decoration->setAccessibleNames(decoration, decoration);
+    }
+
+    // What the game shows and says, from its state.
+    if (state().i > 0)
+        m_correctCount->setText(feedback::correctCount(state().i));
+    if (state().k > 0)
+        m_wrongCount->setText(feedback::wrongCount(state().k));
+    showFeedback(m_feedback);
+    // The answer box describes the moment: how to get a problem, the open problem, the verdict
+    // on the answer, the end (see tell). Quietly: the child hears it on coming back to the box.
+    QString moment;
+    if (phase() == DrillPhase::Finished) {
+        m_end = spoken::gameEnd(state());
+        moment = m_end;
+        if (m_endCarrier)
+            m_endCarrier->setQuietDescription(m_end);
+        // Where Enter in the finale said it from the control the focus was on.
+        for (PictureBox* box : m_progressRow) {
+            if (!box->accessibleDescription().isEmpty())
+                box->setAccessibleDescription(m_end);
+        }
+        if (m_decoration && !m_decoration->accessibleDescription().isEmpty())
+            m_decoration->setAccessibleDescription(m_end);
+    } else if (phase() == DrillPhase::ProblemOpen) {
+        moment = spoken::problem(t.operation, state());
+    } else if (m_told) {
+        moment = spoken::outcome(state(), *m_told,
+                                 QCoreApplication::translate("topics", t.rewardWord));
+    }
+    if (moment.isEmpty())
+        moment = spoken::howToAsk(defaultButton() == m_askButton);
+    m_answerBox->setAccessibleDescription(moment);
+}
+
+void DrillScreen::showFeedback(Feedback shown)
+{
+    m_feedback = shown;
+    switch (shown) {
+    case Feedback::None:
+        m_verdict->clear();
+        break;
+    case Feedback::Blank:
+        m_verdict->setText(QStringLiteral(" "));
+        break;
+    case Feedback::Praise:
+        m_verdict->setText(feedback::praise());
+        break;
+    case Feedback::Wrong:
+        m_verdict->setText(feedback::wrongLine(numberText(state().x), m_topic.operatorText,
+                                               numberText(state().y), state().z));
+        break;
+    case Feedback::Grade:
+        m_verdict->setText(gradeCaption(state().scorePercent));
+        break;
+    }
 }
 
 void DrillScreen::load()
@@ -207,7 +277,8 @@ void DrillScreen::askProblem()
         m_answerBox->setAccessibleDescription(problem);
     m_firstNumber->setText(numberText(state().x));
     m_secondNumber->setText(numberText(state().y));
-    m_verdict->setText(QStringLiteral(" "));
+    m_told.reset();
+    showFeedback(Feedback::Blank);
     // Disabling the focused button first hands the focus on to the answer box.
     m_askButton->setEnabled(false);
     m_checkButton->setEnabled(true);
@@ -231,14 +302,14 @@ void DrillScreen::checkAnswer()
     case CheckOutcome::Verdict::NoProblem:
         return;
     case CheckOutcome::Verdict::NotANumber:
-        m_messages.show(feedback::kNotANumber, this);
+        m_messages.show(feedback::notANumber(), this);
         // Back to the answer box, from wherever the check came: the next keys are the answer,
         // and a reader presents the box with its problem.
         if (mayAct(m_answerBox))
             m_answerBox->setFocus(Qt::OtherFocusReason);
         return;
     case CheckOutcome::Verdict::Correct:
-        m_verdict->setText(feedback::kPraise);
+        showFeedback(Feedback::Praise);
         if (outcome.filledSlot >= 0 && outcome.filledSlot < kSlotCount)
             m_progressRow[std::size_t(outcome.filledSlot)]->setPicture(m_reward->picture());
         m_correctCount->setText(feedback::correctCount(state().i));
@@ -247,15 +318,15 @@ void DrillScreen::checkAnswer()
             // events in order, and the child's next key stops it.
             m_end = spoken::gameEnd(state());
             tell(m_end);
-            finishGame(outcome.grade);
+            finishGame();
         }
         break;
     case CheckOutcome::Verdict::Wrong:
-        m_verdict->setText(feedback::wrongLine(m_firstNumber->text(), m_topic.operatorText,
-                                               m_secondNumber->text(), state().z));
+        showFeedback(Feedback::Wrong);
         m_wrongCount->setText(feedback::wrongCount(state().k));
         break;
     }
+    m_told = outcome;
     m_askButton->setEnabled(true);
     setDefaultButton(m_askButton);
     m_checkButton->setEnabled(false);
@@ -273,14 +344,14 @@ void DrillScreen::tell(const QString& line)
         m_announcement.say(line);
 }
 
-void DrillScreen::finishGame(const QString& grade)
+void DrillScreen::finishGame()
 {
     m_blinkTimer->start();
     for (QWidget* w :
          std::initializer_list<QWidget*>{m_firstNumber, m_secondNumber, m_sign, m_equals,
                                          m_answerBox, m_checkButton, m_askButton})
         w->hide();
-    m_verdict->setText(grade);
+    showFeedback(Feedback::Grade);
     m_endHolder = qobject_cast<PictureBox*>(focusWidget());
 }
 
@@ -291,6 +362,7 @@ void DrillScreen::blink()
     // would say the end twice. Quietly: the finale says nothing.
     if (m_endHolder) {
         m_endHolder->setQuietDescription(m_end);
+        m_endCarrier = m_endHolder;
         m_endHolder = nullptr;
     }
     m_endSign->setVisible(m_endSign->isHidden());
@@ -319,6 +391,9 @@ void DrillScreen::resetGame()
             box->setAccessibleDescription({});
     }
     m_endHolder = nullptr;
+    m_endCarrier = nullptr;
+    m_told.reset();
+    m_feedback = Feedback::None;
     for (Label* label : {m_firstNumber, m_secondNumber, m_verdict, m_correctCount, m_wrongCount})
         label->clear();
     m_endSign->hide();

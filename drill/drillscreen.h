@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class Label;
 class MessagePresenter;
@@ -49,11 +50,18 @@ signals:
     void aboutRequested();
 
 protected:
+    // Every text in the language of the moment; what the game shows and says is rendered
+    // again from its state.
+    void retranslate() override;
     // Enter in the finale says the end again; a digit typed while a problem is open and
     // another control has the focus goes into the answer box.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // What the feedback line shows, kept apart from its text so that a change of language
+    // renders it again from the game's state.
+    enum class Feedback { None, Blank, Praise, Wrong, Grade };
+
     // "zadaj przykład": the next problem, shown, and the answer box ready for its answer.
     void askProblem();
     // "sprawdź": the typed answer judged, and what it earned shown and said.
@@ -63,19 +71,18 @@ private:
     // The menu item "nowa": a new game on the same screen.
     void newGame();
     // The game is over: the grade that the rules gave, the problem hidden, the finale on.
-    void finishGame(const QString& grade);
+    void finishGame();
+    // The feedback line as m_feedback and the game's state give it.
+    void showFeedback(Feedback feedback);
     void resetGame();
 
     void buildControls(PictureStore& pictures);
     void buildMenu();
     // A control of the topic's table under its name in the design, with what a screen reader
     // says of it.
-    Label* buildLabel(const QString& name, const QString& caption, const LabelRow& row,
-                      const QString& description);
-    QPushButton* buildButton(const QString& name, const QString& caption, const ButtonRow& row,
-                             const QString& description);
-    PictureBox* buildPicture(const QString& name, const PictureRow& row,
-                             const QString& accessibleName, PictureStore& pictures);
+    Label* buildLabel(const QString& name, const LabelRow& row);
+    QPushButton* buildButton(const QString& name, const ButtonRow& row);
+    PictureBox* buildPicture(const QString& name, const PictureRow& row, PictureStore& pictures);
     // Says a line to a screen reader: as the answer box's description while the box has the
     // focus (Orca says a new description of the focused control as it is, with no role name
     // before it), otherwise as a notice. The box keeps the line as its description either
@@ -93,6 +100,10 @@ private:
     // control that the end left the focus on, which carries it from the first blink on.
     QString m_end;
     QPointer<PictureBox> m_endHolder;
+    QPointer<PictureBox> m_endCarrier;  // the control that holds it, once it does
+    Feedback m_feedback = Feedback::None;
+    // The last check's outcome while the answer box still describes it.
+    std::optional<CheckOutcome> m_told;
 
     // The controls that change; buildControls gives each its name in the design.
     Label* m_firstNumber = nullptr;
@@ -102,6 +113,7 @@ private:
     Label* m_verdict = nullptr;
     Label* m_correctCount = nullptr;
     Label* m_wrongCount = nullptr;
+    Label* m_resultsHeading = nullptr;
     Label* m_endSign = nullptr;
     QLineEdit* m_answerBox = nullptr;
     QPushButton* m_askButton = nullptr;

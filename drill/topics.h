@@ -73,12 +73,14 @@ struct TopicDescription
 {
     QString name;  // the window's name, under which the program shows it
     Operation operation;
-    QString caption;       // window caption
+    // Texts are source texts, translated where they are shown: the caption, the reward's and
+    // the decoration's names in the context "topics", the menus in the drill screen's.
+    const char* caption;   // window caption
     QString signText;      // the operation sign as its label shows it
     QString operatorText;  // sign in the "Źle bo" line, after one blank
     int blinkPeriodMs;     // the finale's blinking
-    QString gameMenu;      // "Gra" or "gra"
-    QString programMenu;   // "Program" or "program"
+    const char* gameMenu;     // "Gra" or "gra"
+    const char* programMenu;  // "Program" or "program"
     int clientWidth;       // twips
     int clientHeight;
     Form::Border border;
@@ -105,10 +107,10 @@ struct TopicDescription
     std::optional<PictureRow> decoration = {};
     QList<TabStop> tabOrder;
     // What a screen reader says of the pictures.
-    QString rewardName;      // the reward picture
-    // Its short name as a sentence begins it ("Serce"), to translate in the context "topics".
+    const char* rewardName;  // the reward picture
+    // Its short name as a sentence begins it ("Serce").
     const char* rewardWord;
-    QString decorationName = {};  // the decoration; empty where the topic has none
+    const char* decorationName = nullptr;  // the decoration; none where the topic has none
 };
 
 const TopicDescription& topic(Operation operation);

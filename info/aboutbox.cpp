@@ -56,7 +56,6 @@ AboutBox::AboutBox(QString title, MessagePresenter& messages, PlatformFactory sy
     : Form(kName, parent), m_programTitle(std::move(title)), m_messages(messages),
       m_systemInformation(std::move(systemInformation))
 {
-    setWindowTitle(QStringLiteral("About MyApp"));
     setWindowIcon(QIcon(artwork::picture(u"about.ico")));
     const QRgb black = design::bgr(0x00000000);
 
@@ -66,35 +65,28 @@ AboutBox::AboutBox(QString title, MessagePresenter& messages, PlatformFactory sy
     picture->setGeometry(TwipsRect{0, 0, 1080, 1230}.toPixels());
     picture->setBackColour(palette().color(QPalette::Button));
     picture->setPicture(pictures.load(artwork::picture(u"about.gif")));
-    const QString pictureName = tr("Obrazek, sześcian, stożek, kula i znaki działań");
-    picture->setAccessibleNames(pictureName, pictureName);
-    QPushButton* okButton = makeButton(QStringLiteral("cmdOK"), QStringLiteral("OK"),
-                                       {4245, 2625, 1260, 345}, std::nullopt, client());
-    // The buttons' captions are not Polish; their descriptions say in Polish what they do.
-    okButton->setAccessibleDescription(QStringLiteral("Zamyka informacje o programie"));
-    QPushButton* systemInformationButton =
-        makeButton(QStringLiteral("cmdSysInfo"), QStringLiteral("&System Info..."),
-                   {4260, 3075, 1245, 345}, std::nullopt, client());
-    systemInformationButton->setAccessibleDescription(
-        tr("Informacje o systemie, uruchamia systemowe narzędzie z informacjami o komputerze"));
-    makeLabel(QStringLiteral("Label1"), QStringLiteral("Autor: %1").arg(kAuthor),
-              {1200, 480, 2895, 255}, std::nullopt, client());
+    m_picture = picture;
+    QPushButton* okButton =
+        makeButton(QStringLiteral("cmdOK"), QString(), {4245, 2625, 1260, 345}, std::nullopt, client());
+    m_okButton = okButton;
+    QPushButton* systemInformationButton = makeButton(
+        QStringLiteral("cmdSysInfo"), QString(), {4260, 3075, 1245, 345}, std::nullopt, client());
+    m_systemInformationButton = systemInformationButton;
+    m_author = makeLabel(QStringLiteral("Label1"), QString(), {1200, 480, 2895, 255}, std::nullopt,
+                         client());
     // The separator, etched: a grey line, and a white one drawn over it a pixel lower.
     new LineControl(QStringLiteral("Line1(1)"), 90, 5654, 2445, design::bgr(0x00808080), 1,
                     client());
-    Label* description = makeLabel(QStringLiteral("lblDescription"), QString(),
-                                   {1890, 1125, 3045, 1170}, black, client());
-    description->setAccessibleDescription(QStringLiteral("Opis programu"));
-    m_title = makeLabel(QStringLiteral("lblTitle"), QStringLiteral("Tytuł programu:"),
-                        {1200, 120, 3765, 240}, black, client());
-    m_title->setAccessibleDescription(QStringLiteral("Tytuł programu"));
+    m_description = makeLabel(QStringLiteral("lblDescription"), QString(),
+                              {1890, 1125, 3045, 1170}, black, client());
+    m_title = makeLabel(QStringLiteral("lblTitle"), QString(), {1200, 120, 3765, 240}, black,
+                        client());
     new LineControl(QStringLiteral("Line1(0)"), 105, 5654, 2460, design::bgr(0x00FFFFFF), 2,
                     client());
-    m_version = makeLabel(QStringLiteral("lblVersion"), QStringLiteral("Wersja"),
-                          {1290, 780, 3645, 225}, std::nullopt, client());
-    Label* disclaimer = makeLabel(QStringLiteral("lblDisclaimer"), QStringLiteral("Uwaga..."),
-                                  {255, 2625, 3870, 825}, black, client());
-    disclaimer->setAccessibleDescription(QStringLiteral("Uwagi o programie"));
+    m_version = makeLabel(QStringLiteral("lblVersion"), QString(), {1290, 780, 3645, 225},
+                          std::nullopt, client());
+    m_disclaimer = makeLabel(QStringLiteral("lblDisclaimer"), QString(), {255, 2625, 3870, 825},
+                             black, client());
 
     connectEvent(okButton, &QPushButton::clicked, [this] { close(); });
     connectEvent(systemInformationButton, &QPushButton::clicked, &AboutBox::startSystemInformation);
@@ -107,18 +99,47 @@ AboutBox::AboutBox(QString title, MessagePresenter& messages, PlatformFactory sy
     // Opens with its client area at a fixed place on the screen, not centred.
     setPlacement(Placement::Manual);
     setGeometry(QRect(QPoint(design::px(2340), design::px(1935)), size()));
+    retranslate();
 }
 
 void AboutBox::load()
 {
-    setWindowTitle(QStringLiteral("informacje ") + m_programTitle);
-    m_version->setText(QStringLiteral("Wersja ") + QCoreApplication::applicationVersion());
-    m_title->setText(m_programTitle);
+    m_loaded = true;
+    retranslate();
+}
+
+void AboutBox::retranslate()
+{
+    // Before the load step the labels hold their designed placeholders; from it on, the
+    // program's title and version.
+    if (m_loaded) {
+        setWindowTitle(tr("informacje %1").arg(m_programTitle));
+        m_version->setText(tr("Wersja %1").arg(QCoreApplication::applicationVersion()));
+        m_title->setText(m_programTitle);
+    } else {
+        setWindowTitle(tr("About MyApp"));
+        m_version->setText(tr("Wersja"));
+        m_title->setText(tr("Tytuł programu:"));
+    }
+    const QString pictureName = tr("Obrazek, sześcian, stożek, kula i znaki działań");
+    m_picture->setAccessibleNames(pictureName, pictureName);
+    m_okButton->setText(tr("OK"));
+    m_okButton->setAccessibleDescription(tr("Zamyka informacje o programie"));
+    m_systemInformationButton->setText(tr("&System Info..."));
+    m_systemInformationButton->setAccessibleDescription(
+        tr("Informacje o systemie, uruchamia systemowe narzędzie z informacjami o komputerze"));
+    m_author->setText(tr("Autor: %1").arg(kAuthor));
+    m_description->setAccessibleDescription(tr("Opis programu"));
+    m_title->setAccessibleDescription(tr("Tytuł programu"));
+    m_disclaimer->setText(tr("Uwaga..."));
+    m_disclaimer->setAccessibleDescription(tr("Uwagi o programie"));
     // A reader says a window's description as the window opens: what the box tells, without
     // the labels' colons, which a reader would say as a word.
-    setAccessibleDescription(
-        tr("Informacje o programie %1, wersja %2, autor %3")
-            .arg(m_programTitle, QCoreApplication::applicationVersion(), kAuthor));
+    if (m_loaded) {
+        setAccessibleDescription(
+            tr("Informacje o programie %1, wersja %2, autor %3")
+                .arg(m_programTitle, QCoreApplication::applicationVersion(), kAuthor));
+    }
 }
 
 void AboutBox::startSystemInformation()
@@ -126,5 +147,5 @@ void AboutBox::startSystemInformation()
     const std::unique_ptr<sysinfo::RegistryPlatform> platform =
         m_systemInformation ? m_systemInformation() : nullptr;
     if (!platform || !sysinfo::StartSysInfo(*platform))
-        m_messages.show(QString::fromLatin1(sysinfo::kUnavailableMessage), this);
+        m_messages.show(tr("System Information Is Unavailable At This Time"), this);
 }

@@ -11,7 +11,9 @@
 
 class Label;
 class MessagePresenter;
+class PictureBox;
 class PictureStore;
+class QPushButton;
 
 class AboutBox : public Form
 {
@@ -32,6 +34,9 @@ public:
     // Shows the program's title and version.
     void load() override;
 
+protected:
+    void retranslate() override;
+
 private:
     // "&System Info...": starts the system's information tool, or says it cannot.
     void startSystemInformation();
@@ -39,6 +44,13 @@ private:
     QString m_programTitle;
     MessagePresenter& m_messages;
     PlatformFactory m_systemInformation;
+    bool m_loaded = false;
     Label* m_title = nullptr;
     Label* m_version = nullptr;
+    Label* m_author = nullptr;
+    Label* m_description = nullptr;
+    Label* m_disclaimer = nullptr;
+    PictureBox* m_picture = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_systemInformationButton = nullptr;
 };

@@ -4,6 +4,9 @@
 
 #include "windows/form.h"
 
+class Label;
+class QPushButton;
+
 class HelpScreen : public Form
 {
     Q_OBJECT
@@ -13,6 +16,13 @@ public:
 
     explicit HelpScreen(QWidget* parent = nullptr);
 
-    // The description, character for character.
+    // The description, character for character, in the language of the moment.
     static QString helpText();
+
+protected:
+    void retranslate() override;
+
+private:
+    Label* m_text = nullptr;
+    QPushButton* m_closeButton = nullptr;
 };

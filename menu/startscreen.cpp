@@ -48,32 +48,32 @@ struct TopicItemRow
 // The six labels of the menu screen, all bold italic and centred, in the order that stacks them.
 // clang-format off
 const LabelRow kLabels[] = {
-    {"Label3", "Rachuśki na liczbach naturalnych", {1440, 0, 4575, 975}, bgr(0x00FFC0C0), {}, 17.25, {},
+    {"Label3", QT_TRANSLATE_NOOP("StartScreen", "Rachuśki na liczbach naturalnych"), {1440, 0, 4575, 975}, bgr(0x00FFC0C0), {}, 17.25, {},
      QT_TRANSLATE_NOOP("StartScreen", "Tytuł programu")},
-    {"Label4", "Wybierz temat", {3360, 1200, 1215, 855}, bgr(0x00FFC0C0), bgr(0x00FFFFFF), 13.5, {},
+    {"Label4", QT_TRANSLATE_NOOP("StartScreen", "Wybierz temat"), {3360, 1200, 1215, 855}, bgr(0x00FFC0C0), bgr(0x00FFFFFF), 13.5, {},
      ""},
-    {"Label1", "Tabliczka mnożenia", {5520, 1320, 1695, 735}, bgr(0x008080FF), bgr(0x0000FFFF), 12, Operation::Multiplication,
+    {"Label1", QT_TRANSLATE_NOOP("StartScreen", "Tabliczka mnożenia"), {5520, 1320, 1695, 735}, bgr(0x008080FF), bgr(0x0000FFFF), 12, Operation::Multiplication,
      QT_TRANSLATE_NOOP("StartScreen", "Kliknij, aby ćwiczyć tabliczkę mnożenia")},
-    {"Label2", "dodawanie (do 110)", {5520, 2400, 1695, 735}, bgr(0x00FF0000), bgr(0x00FFFF00), 12, Operation::Addition,
+    {"Label2", QT_TRANSLATE_NOOP("StartScreen", "dodawanie (do 110)"), {5520, 2400, 1695, 735}, bgr(0x00FF0000), bgr(0x00FFFF00), 12, Operation::Addition,
      QT_TRANSLATE_NOOP("StartScreen", "Kliknij, aby ćwiczyć dodawanie")},
-    {"Label5", "Odejmowanie (do100)", {5520, 3480, 1695, 735}, bgr(0x00FFC0FF), bgr(0x00FF0000), 12, Operation::Subtraction,
+    {"Label5", QT_TRANSLATE_NOOP("StartScreen", "Odejmowanie (do100)"), {5520, 3480, 1695, 735}, bgr(0x00FFC0FF), bgr(0x00FF0000), 12, Operation::Subtraction,
      QT_TRANSLATE_NOOP("StartScreen", "Kliknij, aby ćwiczyć odejmowanie")},
-    {"Label6", "Dzielenie (do 110)", {5520, 4560, 1695, 735}, bgr(0x00FFFF00), {}, 12, Operation::Division,
+    {"Label6", QT_TRANSLATE_NOOP("StartScreen", "Dzielenie (do 110)"), {5520, 4560, 1695, 735}, bgr(0x00FFFF00), {}, 12, Operation::Division,
      QT_TRANSLATE_NOOP("StartScreen", "Kliknij, aby ćwiczyć dzielenie")},
 };
 
 const ArrowRow kArrows[] = {
-    {"Picture2", {4920, 1560, 210, 210}, true, "Strzałka do tematu tabliczka mnożenia"},
-    {"Picture3", {4920, 2640, 210, 210}, true, "Strzałka do tematu dodawanie"},
-    {"Picture4", {4920, 3720, 255, 255}, false, "Strzałka do tematu odejmowanie"},
-    {"Picture5", {4920, 4800, 255, 255}, false, "Strzałka do tematu dzielenie"},
+    {"Picture2", {4920, 1560, 210, 210}, true, QT_TRANSLATE_NOOP("StartScreen", "Strzałka do tematu tabliczka mnożenia")},
+    {"Picture3", {4920, 2640, 210, 210}, true, QT_TRANSLATE_NOOP("StartScreen", "Strzałka do tematu dodawanie")},
+    {"Picture4", {4920, 3720, 255, 255}, false, QT_TRANSLATE_NOOP("StartScreen", "Strzałka do tematu odejmowanie")},
+    {"Picture5", {4920, 4800, 255, 255}, false, QT_TRANSLATE_NOOP("StartScreen", "Strzałka do tematu dzielenie")},
 };
 
 const TopicItemRow kTopicItems[] = {
-    {"dod", "dodawanie", Operation::Addition},
-    {"odejm", "odejmowanie", Operation::Subtraction},
-    {"mnoz", "mnożenie", Operation::Multiplication},
-    {"dziel", "dzielenie", Operation::Division},
+    {"dod", QT_TRANSLATE_NOOP("StartScreen", "dodawanie"), Operation::Addition},
+    {"odejm", QT_TRANSLATE_NOOP("StartScreen", "odejmowanie"), Operation::Subtraction},
+    {"mnoz", QT_TRANSLATE_NOOP("StartScreen", "mnożenie"), Operation::Multiplication},
+    {"dziel", QT_TRANSLATE_NOOP("StartScreen", "dzielenie"), Operation::Division},
 };
 // clang-format on
 
@@ -82,22 +82,20 @@ const TopicItemRow kTopicItems[] = {
 StartScreen::StartScreen(std::function<void()> endProgram, PictureStore& pictures, QWidget* parent)
     : Form(kName, parent)
 {
-    setWindowTitle(QStringLiteral("rachuśki na liczbach naturalnych"));
     setWindowIcon(QIcon(artwork::picture(u"rachuski.ico")));
     client()->setBackColour(QColor(artwork::kLavender));
 
     // Menu bar: no access keys, no shortcuts; "pomoc" is a command on the bar itself.
-    QMenu* programMenu = addMenu(QStringLiteral("program"), QStringLiteral("program"));
-    addMenuItem(programMenu, QStringLiteral("info"), QStringLiteral("informacje"),
+    QMenu* programMenu = addMenu(QStringLiteral("program"), QT_TR_NOOP("program"));
+    addMenuItem(programMenu, QStringLiteral("info"), QT_TR_NOOP("informacje"),
                 [this] { emit aboutRequested(); });
-    addMenuItem(programMenu, QStringLiteral("zak"), QStringLiteral("zakończ"),
-                std::move(endProgram));
-    QMenu* topicMenu = addMenu(QStringLiteral("wyb"), QStringLiteral("wybierz"));
+    addMenuItem(programMenu, QStringLiteral("zak"), QT_TR_NOOP("zakończ"), std::move(endProgram));
+    QMenu* topicMenu = addMenu(QStringLiteral("wyb"), QT_TR_NOOP("wybierz"));
     for (const TopicItemRow& row : kTopicItems) {
-        addMenuItem(topicMenu, QLatin1String(row.name), QString::fromUtf8(row.caption),
+        addMenuItem(topicMenu, QLatin1String(row.name), row.caption,
                     [this, topic = row.topic] { emit topicRequested(topic); });
     }
-    addMenuItem(nullptr, QStringLiteral("pom"), QStringLiteral("pomoc"),
+    addMenuItem(nullptr, QStringLiteral("pom"), QT_TR_NOOP("pomoc"),
                 [this] { emit helpRequested(); });
 
     for (const LabelRow& row : kLabels) {
@@ -107,9 +105,8 @@ StartScreen::StartScreen(std::function<void()> endProgram, PictureStore& picture
         look.font = {row.points, true, true};
         look.alignment = Qt::AlignHCenter;
         look.frame = row.topic.has_value();
-        auto* label = new Label(QLatin1String(row.name), QString::fromUtf8(row.caption), row.place,
-                                look, client());
-        label->setAccessibleDescription(tr(row.description));
+        auto* label = new Label(QLatin1String(row.name), QString(), row.place, look, client());
+        m_labels.append({label, row.caption, row.description});
         if (row.topic) {
             connectEvent(label, &Label::clicked,
                          [this, topic = *row.topic] { emit topicRequested(topic); });
@@ -124,10 +121,7 @@ StartScreen::StartScreen(std::function<void()> endProgram, PictureStore& picture
     menuPicture->setAutoSize(true);
     menuPicture->setPicture(pictures.load(artwork::picture(u"menu.jpg")));
 
-    // Short: a reader says it whenever the menu comes back, and the problem in its speech box
-    // is no task for the child.
-    const QString menuPictureName = tr("Wesoły klaun");
-    menuPicture->setAccessibleNames(menuPictureName, menuPictureName);
+    m_menuPicture = menuPicture;
 
     QList<QWidget*> tabOrder{menuPicture};
     const Picture arrow = pictures.load(artwork::picture(u"arrow.gif"));
@@ -138,18 +132,34 @@ StartScreen::StartScreen(std::function<void()> endProgram, PictureStore& picture
         box->setBackColour(QColor(artwork::kLavender));
         box->setAutoSize(row.sizedToPicture);
         box->setPicture(arrow);
-        const QString name = QString::fromUtf8(row.accessibleName);
-        box->setAccessibleNames(name, name);
+        m_arrows.append({box, row.accessibleName});
         tabOrder.append(box);
     }
 
+    setTabOrderList(tabOrder);
+    setBorder(Border::FixedSingle);
+    setClientSize(7515, 5835);
+    retranslate();
+}
+
+void StartScreen::retranslate()
+{
+    setWindowTitle(tr("rachuśki na liczbach naturalnych"));
+    for (const auto& [label, caption, description] : std::as_const(m_labels)) {
+        label->setText(tr(caption));
+        label->setAccessibleDescription(*description ? tr(description) : QString());
+    }
+    for (const auto& [box, name] : std::as_const(m_arrows)) {
+        const QString text = tr(name);
+        box->setAccessibleNames(text, text);
+    }
+    // Short: a reader says it whenever the menu comes back, and the problem in its speech box
+    // is no task for the child.
+    const QString menuPictureName = tr("Wesoły klaun");
+    m_menuPicture->setAccessibleNames(menuPictureName, menuPictureName);
     // A reader says a window's description as the window opens, and again whenever the child
     // comes back to it, so it is short. The tiles answer only the mouse, as designed; the
     // keyboard finds the topics in the menu "wybierz" (F10 opens the first menu, Right the
     // next, whose items Down names).
     setAccessibleDescription(tr("Tematy są pod F10 i strzałką w prawo."));
-
-    setTabOrderList(tabOrder);
-    setBorder(Border::FixedSingle);
-    setClientSize(7515, 5835);
 }

@@ -5,8 +5,13 @@
 #include "rules/drillstate.h"
 #include "windows/form.h"
 
-#include <functional>
+#include <QList>
 
+#include <functional>
+#include <tuple>
+
+class Label;
+class PictureBox;
 class PictureStore;
 
 class StartScreen : public Form
@@ -24,4 +29,13 @@ signals:
     // What the screen asks the program to show.
     void topicRequested(Operation operation);
     void aboutRequested();
+
+protected:
+    void retranslate() override;
+
+private:
+    // The source texts of the controls: each label's caption and description, each arrow's name.
+    QList<std::tuple<Label*, const char*, const char*>> m_labels;
+    QList<std::pair<PictureBox*, const char*>> m_arrows;
+    PictureBox* m_menuPicture = nullptr;
 };

@@ -3,23 +3,36 @@
 
 #include "rules/numbertext.h"
 
+#include <QCoreApplication>
+
 namespace feedback {
+
+QString praise()
+{
+    return QCoreApplication::translate("feedback", "Dobrze  BRAWO!");
+}
+
+QString notANumber()
+{
+    return QCoreApplication::translate("feedback", "Wpisz w okienko liczbę");
+}
 
 QString wrongLine(const QString& label1, const QString& operatorText, const QString& label2,
                   qint16 z)
 {
-    return QStringLiteral("Źle bo") + label1 + operatorText + label2 + QLatin1Char('=') +
-           numberText(z);
+    // The captions bring their own leading blanks ("Źle bo 28 + 75= 103").
+    return QCoreApplication::translate("feedback", "Źle bo%1%2%3=%4")
+        .arg(label1, operatorText, label2, numberText(z));
 }
 
 QString correctCount(qint64 i)
 {
-    return QStringLiteral("Dobrych:   ") + numberText(i);
+    return QCoreApplication::translate("feedback", "Dobrych:   %1").arg(numberText(i));
 }
 
 QString wrongCount(qint64 k)
 {
-    return QStringLiteral("Złych:  ") + numberText(k);
+    return QCoreApplication::translate("feedback", "Złych:  %1").arg(numberText(k));
 }
 
 }  // namespace feedback
@@ -50,22 +63,24 @@ QString gradeWords(int grade)
 {
     switch (grade) {
     case 1:
-        return QStringLiteral("Naucz się!");
+        return QCoreApplication::translate("feedback", "Naucz się!");
     case 2:
-        return QStringLiteral("Poucz się!");
+        return QCoreApplication::translate("feedback", "Poucz się!");
     case 3:
-        return QStringLiteral("Dostatecznie!");
+        return QCoreApplication::translate("feedback", "Dostatecznie!");
     case 4:
-        return QStringLiteral("Nieźle!");
+        return QCoreApplication::translate("feedback", "Nieźle!");
     case 5:
-        return QStringLiteral("Bardzo dobrze!");
+        return QCoreApplication::translate("feedback", "Bardzo dobrze!");
     default:
-        return QStringLiteral("Świetnie!");
+        return QCoreApplication::translate("feedback", "Świetnie!");
     }
 }
 
 QString gradeCaption(float scorePercent)
 {
     const int grade = gradeFor(scorePercent);
-    return QStringLiteral("%1 %2").arg(gradeWords(grade)).arg(grade);
+    return QCoreApplication::translate("feedback", "%1 %2", "grade words, then the grade")
+        .arg(gradeWords(grade))
+        .arg(grade);
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Feedback texts, count lines and the school grade at the end of a game.
+// Feedback texts, count lines and the school grade at the end of a game, in the language of
+// the moment (each text is translated whole, in the context "feedback").
 #pragma once
 
 #include "rules/drillstate.h"
@@ -8,8 +9,10 @@
 
 namespace feedback {
 
-inline const QString kPraise = QStringLiteral("Dobrze  BRAWO!");
-inline const QString kNotANumber = QStringLiteral("Wpisz w okienko liczbę");
+// "Dobrze  BRAWO!"
+QString praise();
+// "Wpisz w okienko liczbę"
+QString notANumber();
 
 // "Źle bo" + first operand caption + operator text + second operand caption + "=" + z.
 QString wrongLine(const QString& label1, const QString& operatorText, const QString& label2,

@@ -32,6 +32,8 @@ public:
     static QStringList wrapAtBlanks(const QString& text, const QFontMetricsF& metrics, qreal width);
     // The lines the label draws at its present size and font.
     QStringList shownLines() const;
+    // Where it draws them: inside the frame and the indent.
+    QRect textArea() const;
 
 signals:
     // A press and release of the left button on the label.
@@ -43,7 +45,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QRect textArea() const;
-
     bool m_pressed = false;
 };

@@ -61,18 +61,47 @@ QMenuBar* Form::menuBar()
     return m_menuBar;
 }
 
-QMenu* Form::addMenu(const QString& name, const QString& caption)
+QMenu* Form::addMenu(const QString& name, const char* caption)
 {
-    QMenu* menu = menuBar()->addMenu(caption);
+    QMenu* menu = menuBar()->addMenu(translated(caption));
     menu->setObjectName(name);
+    m_menuCaptions.append({menu, caption});
     return menu;
 }
 
-QAction* Form::newMenuItem(QMenu* menu, const QString& name, const QString& caption)
+QAction* Form::newMenuItem(QMenu* menu, const QString& name, const char* caption)
 {
-    QAction* item = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
+    const QString text = translated(caption);
+    QAction* item = menu ? menu->addAction(text) : menuBar()->addAction(text);
     item->setObjectName(name);
+    m_itemCaptions.append({item, caption});
     return item;
+}
+
+QString Form::translated(const char* source) const
+{
+    return QCoreApplication::translate(metaObject()->className(), source);
+}
+
+void Form::retranslateMenus()
+{
+    for (const auto& [menu, caption] : std::as_const(m_menuCaptions)) {
+        if (menu)
+            menu->setTitle(translated(caption));
+    }
+    for (const auto& [item, caption] : std::as_const(m_itemCaptions)) {
+        if (item)
+            item->setText(translated(caption));
+    }
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateMenus();
+        retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 void Form::setBorder(Border border)

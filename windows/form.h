@@ -56,13 +56,15 @@ public:
     // The area the controls are placed in; its top-left is the origin of every place.
     ClientArea* client() const { return m_client; }
     QMenuBar* menuBar();
-    // A drop-down menu on the bar, under its design name.
-    QMenu* addMenu(const QString& name, const QString& caption);
+    // A drop-down menu on the bar, under its design name. Captions of menus and their items
+    // are source texts of the screen's class (QT_TR_NOOP there), shown in the language of the
+    // moment.
+    QMenu* addMenu(const QString& name, const char* caption);
     // An item of a drop-down menu, or a command on the bar itself (menu nullptr), under its
     // design name, that runs an event procedure of this window when chosen (through mayAct,
     // like every event).
     template <typename Procedure>
-    QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
+    QAction* addMenuItem(QMenu* menu, const QString& name, const char* caption,
                          Procedure procedure)
     {
         QAction* item = newMenuItem(menu, name, caption);
@@ -128,6 +130,15 @@ protected:
         });
     }
 
+    // `source` in the language of the moment, in the context of the screen's class: what
+    // tr() gives for it in the class itself, for a text lupdate found in QT_TR_NOOP.
+    QString translated(const char* source) const;
+    // Sets every text of the screen in the language of the moment (captions, names,
+    // descriptions, and what the screen shows of its state): run by the screen once it is
+    // built, and by the window whenever the language changes.
+    virtual void retranslate() {}
+    void changeEvent(QEvent* event) override;
+
     // A window behind a message box stays open; one that closes leaves its events behind.
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -141,7 +152,8 @@ private:
     }
     template <typename Procedure> void run(const Procedure& procedure) { procedure(); }
 
-    QAction* newMenuItem(QMenu* menu, const QString& name, const QString& caption);
+    QAction* newMenuItem(QMenu* menu, const QString& name, const char* caption);
+    void retranslateMenus();
     bool isAvailable(QWidget* w) const;
     void applyWindowFlags();
     void fitWindowToClient();
@@ -154,5 +166,8 @@ private:
     QPointer<QPushButton> m_default;
     QPointer<QPushButton> m_cancel;
     QList<QWidget*> m_tabOrder;
+    // The source captions of the menus and items on the bar, set again on a change of language.
+    QList<std::pair<QPointer<QMenu>, const char*>> m_menuCaptions;
+    QList<std::pair<QPointer<QAction>, const char*>> m_itemCaptions;
     bool m_closing = false;
 };

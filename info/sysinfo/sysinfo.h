@@ -45,9 +45,6 @@ inline constexpr const char16_t* kKeyLocation = u"SOFTWARE\\Microsoft\\Shared To
 inline constexpr const char16_t* kValueLocation = u"MSINFO";
 inline constexpr const char16_t* kToolFileSuffix = u"\\MSINFO32.EXE";
 
-// What the About box shows when StartSysInfo returns false.
-inline constexpr const char* kUnavailableMessage = "System Information Is Unavailable At This Time";
-
 // Raised by a lookup or a start that cannot go on; StartSysInfo turns it
 // into "unavailable".
 class SysInfoError : public std::runtime_error
@@ -100,7 +97,7 @@ bool GetKeyValue(RegistryPlatform& platform, std::int32_t KeyRoot, const Text& K
 
 // Finds the system-information tool through the registry and starts it.
 // Only an absolute path to an .exe file is started. Returns whether it was
-// started; on false the caller shows kUnavailableMessage.
+// started; on false the caller says that the tool is unavailable.
 bool StartSysInfo(RegistryPlatform& platform);
 
 // The platform of the system this program runs on. Only Windows has the

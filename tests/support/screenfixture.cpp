@@ -23,6 +23,7 @@ void ScreenFixture::install()
     surroundings.systemInformation = [this] {
         return platform ? platform() : sysinfo::makeSystemRegistryPlatform();
     };
+    surroundings.uiLanguages = uiLanguages;
     m_program.emplace(std::move(surroundings));
 }
 

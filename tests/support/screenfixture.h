@@ -23,6 +23,8 @@ struct ScreenFixture
     int quits = 0;         // how often the program ended
     // Which registry the About box reads; empty: the system's.
     AboutBox::PlatformFactory platform;
+    // The interface languages the program starts from: Polish, whatever the machine's.
+    QStringList uiLanguages{QStringLiteral("pl")};
 
     // Builds a program with these surroundings, and quiets the offscreen platform's warnings.
     void install();
