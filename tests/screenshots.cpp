@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a PNG of every window in its key states, for reviewing the looks, the same at every
-// run (the same problems too), so that two versions' pictures compare pixel by pixel:
+// run (the same problems too), so that two versions' pictures compare pixel by pixel; Polish
+// in the folder, each other language in a folder of its own (uk/, en/):
 //   screenshots OUTPUT_FOLDER
 #include "app/program.h"
 #include "drill/drillscreen.h"
@@ -41,18 +42,11 @@ bool save(QWidget* w, const QDir& dir, const QString& name)
 
 }  // namespace
 
-int main(int argc, char* argv[])
+// Every window of a program started in `language`, in `dir`.
+bool writeAll(const QString& language, const QDir& dir)
 {
-    QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-        return 2;
-    }
-    QDir dir(QString::fromLocal8Bit(argv[1]));
     if (!dir.mkpath(QStringLiteral(".")))
-        return 1;
-
-    QApplication::setQuitOnLastWindowClosed(false);
+        return false;
     FixedSeries random;
     QStringList messages;
     RecordedMessages noBox(messages);
@@ -60,6 +54,7 @@ int main(int argc, char* argv[])
     surroundings.random = &random;
     surroundings.messages = &noBox;
     surroundings.quit = [] {};
+    surroundings.uiLanguages = QStringList{language};
     Program program(std::move(surroundings));
     ScreenRegister& screens = program.screens();
 
@@ -91,6 +86,24 @@ int main(int argc, char* argv[])
         tick(blinkTimer(s));
         ok &= save(s, dir, name + QStringLiteral("-5-finale"));
         s->close();
+    }
+    return ok;
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Polish, the design, in the folder itself; each translation in a folder of its own.
+    bool ok = true;
+    for (const Language& language : languages()) {
+        const bool polish = language.code == QLatin1String("pl");
+        ok &= writeAll(language.code, polish ? dir : QDir(dir.filePath(language.code)));
     }
     return ok ? 0 : 1;
 }
