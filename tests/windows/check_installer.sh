@@ -21,7 +21,10 @@
 #   - in Polish, the message about a running program names the buttons it shows, cancelling
 #     it ends without a word of success, the pages speak of "programu rachuśki" where Polish
 #     needs it and of rachuśki in the plural, and a /D= without a full path is refused with
-#     a message.
+#     a message;
+#   - in Ukrainian (the language of Windows' interface) the same pages speak Ukrainian, the
+#     running program's message names the buttons of its box, and the uninstaller asks in
+#     Ukrainian too.
 # Waits for conditions, never a fixed time. Needs an X display (DISPLAY); its helpers are
 # Windows programs (run_command.exe runs a command line as typed, window_texts.exe reads and
 # clicks dialogs).
@@ -112,8 +115,10 @@ while data[end:end + 2] != b"\0\0":
 print(data[at:end].decode("utf-16-le"))
 EOF
 }
+# The program's window by its program (Wine names each window's class after its exe), not by
+# its title, which follows the language the program speaks.
 program_window() {
-    timeout "${1:-60}" xdotool search --sync --onlyvisible --name '^rachuśki na liczbach naturalnych$' | head -n 1
+    timeout "${1:-60}" xdotool search --sync --onlyvisible --classname '^rachuski\.exe$' | head -n 1
 }
 start_program() {
     # The shortcut names the program and its icon; "start" opens it as Explorer would.
@@ -124,7 +129,7 @@ stop_program() {
     "$wine" taskkill /f /im rachuski.exe >/dev/null 2>&1 || true
     local i
     for i in $(seq 1 40); do
-        [ -z "$(xdotool search --onlyvisible --name '^rachuśki na liczbach naturalnych$' 2>/dev/null)" ] && return 0
+        [ -z "$(xdotool search --onlyvisible --classname '^rachuski\.exe$' 2>/dev/null)" ] && return 0
         sleep 0.25
     done
 }
@@ -302,11 +307,14 @@ echo "--- in Polish: the program running, then the finish page"
 "$wineserver" -w 2>/dev/null || true
 # Wine takes its language from the locale; one of our own, so that none need be installed
 # (the locales package has its source).
-mkdir -p "$work/locale"
-localedef -i pl_PL -f UTF-8 "$work/locale/pl_PL.UTF-8" >/dev/null 2>&1 || true
-[ -d "$work/locale/pl_PL.UTF-8" ] || fail "could not make the Polish locale"
-# (bash itself does not see the new locale and would say so)
-{ export LOCPATH="$work/locale" LC_ALL=pl_PL.UTF-8; } 2>/dev/null
+use_locale() {
+    mkdir -p "$work/locale"
+    localedef -i "$1" -f UTF-8 "$work/locale/$1.UTF-8" >/dev/null 2>&1 || true
+    [ -d "$work/locale/$1.UTF-8" ] || fail "could not make the locale $1"
+    # (bash itself does not see the new locale and would say so)
+    { export LOCPATH="$work/locale" LC_ALL="$1.UTF-8"; } 2>/dev/null
+}
+use_locale pl_PL
 run "\"$setup_win\" /S" || fail "the installer ended with status $?"
 start_program
 state >state-running.txt
@@ -323,6 +331,20 @@ shows() {
     return 1
 }
 click() { "$wine" "$window_texts" --click "$1" || fail "no button „$1” to click"; }
+# The message (with the words $1) names each button of the box it is in, between the quotes
+# $2 and $3; $4 the windows' texts, $5 the message.
+names_buttons() {
+    local buttons button
+    buttons=$(awk -v word="$1" '/^window: / { if (hit) exit; n = 0; next }
+                   /^  Button: / { b[++n] = substr($0, 11) }
+                   index($0, word) { hit = 1 }
+                   END { for (i = 1; i <= n; i++) print b[i] }' <<<"$4" | tr -d '&')
+    [ -n "$buttons" ] || fail "no buttons found beside the message"
+    while IFS= read -r button; do
+        echo "button: $button"
+        grep -qF "$2$button$3" <<<"$5" || fail "the message does not name the button $2$button$3"
+    done <<<"$buttons"
+}
 # Waits up to 60 s for the installer started in the background (process $1) to end, which
 # it must with a status other than 0.
 ends_failing() {
@@ -334,7 +356,11 @@ ends_failing() {
 }
 "$wine" "$setup" &
 setup_pid=$!
-if shows 'Zainstaluj' >/dev/null; then
+if page=$(shows 'Zainstaluj'); then
+    grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
+    # Its text is the stock one, whole.
+    grep -qF 'rachuśki' <<<"$page" || fail "the directory page does not name rachuśki"
+    ! grep -qF '$' <<<"$page" || fail "the directory page shows a \$-name of NSIS"
     click 'Zainstaluj'
 else
     fail "the installer showed no directory page"
@@ -346,15 +372,7 @@ if box=$(shows 'uruchomione'); then
     grep -qF 'trwa instalacja programu rachuśki' <<<"$box" ||
         fail "the installing page does not say „trwa instalacja programu rachuśki”"
     # The buttons of the box the message is in, each named in it.
-    buttons=$(awk '/^window: / { if (hit) exit; n = 0; next }
-                   /^  Button: / { b[++n] = substr($0, 11) }
-                   index($0, "uruchomione") { hit = 1 }
-                   END { for (i = 1; i <= n; i++) print b[i] }' <<<"$box" | tr -d '&')
-    [ -n "$buttons" ] || fail "no buttons found beside the message"
-    while IFS= read -r button; do
-        echo "button: $button"
-        grep -qF "„$button”" <<<"$message" || fail "the message does not name the button „$button”"
-    done <<<"$buttons"
+    names_buttons 'uruchomione' „ ” "$box" "$message"
     click 'Anuluj'
 else
     fail "the installer did not say that the program runs"
@@ -408,6 +426,91 @@ fi
 ends_failing "$setup_pid" "the installer refusing /D=rachuski"
 state >state-after.txt
 same state-before.txt state-after.txt "the refused /D= changed something"
+
+echo "--- in Ukrainian: the program running, the finish page, the uninstaller"
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w 2>/dev/null || true
+use_locale uk_UA
+start_program
+state >state-running.txt
+"$wine" "$setup" &
+setup_pid=$!
+if page=$(shows 'Встановити'); then
+    grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
+    grep -qF 'Програму rachuśki буде встановлено в цю теку' <<<"$page" ||
+        fail "the directory page does not say „Програму rachuśki буде встановлено в цю теку”"
+    click 'Встановити'
+else
+    fail "the installer showed no Ukrainian directory page"
+fi
+if box=$(shows 'запущена'); then
+    message=$(grep -F 'запущена' <<<"$box" | head -n 1)
+    echo "message: $message"
+    grep -qF 'триває встановлення програми rachuśki' <<<"$box" ||
+        fail "the installing page does not say „триває встановлення програми rachuśki”"
+    names_buttons 'запущена' « » "$box" "$message"
+    click 'Скасувати'
+else
+    fail "the installer did not say in Ukrainian that the program runs"
+fi
+if page=$(shows 'Встановлення перервано'); then
+    grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
+    ! grep -q 'Встановлення успішно завершено\|rachuśki встановлено' <<<"$page" ||
+        fail "the cancelled install speaks of success"
+    click 'Скасувати'
+else
+    fail "the cancelled install did not say „Встановлення перервано”"
+fi
+ends_failing "$setup_pid" "the cancelled install"
+state >state-after.txt
+same state-running.txt state-after.txt "the cancelled install changed something"
+stop_program
+"$wine" "$setup" &
+setup_pid=$!
+shows 'Встановити' >/dev/null && click 'Встановити'
+if page=$(shows 'Button: &Кінець'); then
+    grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
+    grep -qF 'Програму rachuśki встановлено на цей комп’ютер' <<<"$page" ||
+        fail "the finish page does not say „Програму rachuśki встановлено на цей комп’ютер”"
+    grep -qF 'Натисніть «Кінець»' <<<"$page" || fail "the finish page does not name its button „Кінець”"
+    grep -qF 'Завершення встановлення програми rachuśki' <<<"$page" ||
+        fail "the finish page's title is not „Завершення встановлення програми rachuśki”"
+    grep -qF 'Button: &Показати файл CZYTAJ.txt (опис польською)' <<<"$page" ||
+        fail "the finish page's read-me box does not say that CZYTAJ.txt is Polish"
+    click 'Запустити rachuśki'
+    click 'Показати файл CZYTAJ.txt (опис польською)'
+    click 'Кінець'
+    if timeout 60 tail --pid="$setup_pid" -f /dev/null; then
+        wait "$setup_pid" || fail "the install ended with status $?"
+    else
+        fail "the installer did not end on „Кінець”"
+    fi
+else
+    fail "the installer showed no Ukrainian finish page"
+fi
+shortcut_has 'Вправи з усної лічби' || fail "the Ukrainian install's shortcut has no Ukrainian description"
+run "\"$default_dir\\uninstall.exe\"" &
+setup_pid=$!
+if page=$(shows 'Програму rachuśki буде видалено з цієї теки'); then
+    grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
+    click 'Видалити'
+    # Done when the page offers to close; its header then says so.
+    if page=$(shows 'Button: &Закрити'); then
+        grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
+        grep -qF 'Видалення завершено' <<<"$page" || fail "the uninstaller's last page does not say „Видалення завершено”"
+        click 'Закрити'
+    else
+        fail "the uninstaller showed no Ukrainian last page"
+    fi
+    if timeout 60 tail --pid="$setup_pid" -f /dev/null; then
+        wait "$setup_pid" || fail "the uninstaller ended with status $?"
+    else
+        fail "the uninstaller did not end on „Закрити”"
+    fi
+    [ ! -e "$installed/rachuski.exe" ] || fail "rachuski.exe is still there after the Ukrainian uninstall"
+else
+    fail "the uninstaller showed no Ukrainian confirmation page"
+fi
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w 2>/dev/null || true
 unset LC_ALL LOCPATH
