@@ -349,10 +349,42 @@ def reg(*args):
     subprocess.run([WINE, "reg", *args, "/f"], capture_output=True, cwd="/")
 
 
+def in_language(locale):
+    """The environment of a program under Wine whose Windows speaks `locale` ("pl_PL"): Wine
+    takes the interface language from the locale, built here so that none need be installed."""
+    folder = pathlib.Path(os.environ.get("TMPDIR", "/tmp")) / ("rachuski-locales-%d" % os.getuid())
+    folder.mkdir(exist_ok=True)
+    made = folder / (locale + ".UTF-8")
+    if not made.exists():
+        subprocess.run(["localedef", "-i", locale, "-f", "UTF-8", str(made)], capture_output=True)
+    return dict(os.environ, LOCPATH=str(folder), LC_ALL=locale + ".UTF-8")
+
+
+def start(exe, locale="pl_PL"):
+    return subprocess.Popen([WINE, exe], cwd=str(pathlib.Path(exe).parent), env=in_language(locale))
+
+
+def other_languages(exe):
+    """The program starts in the language of Windows' interface: Ukrainian and English."""
+    for locale, caption, first_topic in (("uk_UA", "rachuśki на натуральних числах", "таблиця множення"),
+                                         ("en_GB", "rachuśki with natural numbers", "times tables")):
+        program = start(exe, locale)
+        window = find(caption, timeout=60)
+        if check(window is not None, "in %s the main menu opens as \"%s\"" % (locale, caption)):
+            # The first tile opens its drill screen, captioned in the same language.
+            click(window, START_CLIENT, TILES[0][1])
+            check(find(first_topic) is not None, "in %s the tile opens \"%s\"" % (locale, first_topic))
+        subprocess.run([WINESERVER, "-k"], capture_output=True)
+        try:
+            program.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            program.kill()
+
+
 def main(exe, marker, out):
     exe, marker = os.path.abspath(exe), os.path.abspath(marker)
     out = fresh_folder(out)
-    program = subprocess.Popen([WINE, exe], cwd=str(pathlib.Path(exe).parent))
+    program = start(exe)
 
     # The main menu, centred on the screen.
     start = find(START_CAPTION, timeout=60)
@@ -504,6 +536,8 @@ def main(exe, marker, out):
         check(False, "\"zakończ\" ends the program")
         program.kill()
 
+    other_languages(exe)
+
 
 def scaled(exe, out, dpi):
     """At another display scaling (Windows' LogPixels, 96 = 100 %): the main menu's client
@@ -511,7 +545,7 @@ def scaled(exe, out, dpi):
     exe = os.path.abspath(exe)
     out = fresh_folder(out)
     reg("add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi))
-    program = subprocess.Popen([WINE, exe], cwd=str(pathlib.Path(exe).parent))
+    program = start(exe)
     start = find(START_CAPTION, timeout=60)
     if check(start is not None, "the main menu opens at %d dpi" % dpi):
         image = stable(start, painted)
