@@ -146,7 +146,8 @@ void TestFit::everyTextFitsItsControl_data()
 
 // Each label's lines stand within its area: none wider than it, and no more of them than its
 // height holds (or than the designed Polish text takes, where the design itself has more);
-// each button's caption, without its access-key mark, within the button.
+// each button's caption, without its access-key mark, within the button (or no wider than the
+// designed caption).
 void TestFit::everyTextFitsItsControl()
 {
     QFETCH(QString, language);
@@ -158,6 +159,14 @@ void TestFit::everyTextFitsItsControl()
     QHash<const Label*, qsizetype> designedLines;
     for (const Label* label : s->findChildren<Label*>())
         designedLines[label] = label->shownLines().size();
+    const auto captionWidth = [](const QPushButton* button) {
+        QString caption = button->text();
+        caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        return QFontMetricsF(button->font()).horizontalAdvance(caption);
+    };
+    QHash<const QPushButton*, qreal> designedWidth;
+    for (const QPushButton* button : s->findChildren<QPushButton*>())
+        designedWidth[button] = captionWidth(button);
     QVERIFY(speak(language));
 
     int checked = 0;
@@ -187,13 +196,12 @@ void TestFit::everyTextFitsItsControl()
         if (button->text().isEmpty())
             continue;
         ++checked;
-        QString caption = button->text();
-        caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-        const qreal width = QFontMetricsF(button->font()).horizontalAdvance(caption);
-        // The frame may be touched: the designed "&System Info..." takes 82.4 of its 83 px.
-        QVERIFY2(width <= button->width(),
+        const qreal width = captionWidth(button);
+        // The frame may be touched, and no caption need be narrower than the designed one: the
+        // designed "&System Info..." takes 82.4 of its 83 px on Linux, and 84 under Wine.
+        QVERIFY2(width <= std::max(qreal(button->width()), designedWidth.value(button)),
                  qPrintable(QStringLiteral("%1: „%2” is %3 px wide, the button %4 px")
-                                .arg(button->objectName(), caption)
+                                .arg(button->objectName(), button->text())
                                 .arg(width)
                                 .arg(button->width())));
     }

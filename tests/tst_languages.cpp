@@ -233,8 +233,12 @@ void TestLanguages::everyTextIsTranslated()
         QVERIFY2(!translation.contains(QLatin1Char(':')), qPrintable(translation));
     // What the program really finds: the translations built into it, as the file has them.
     QVERIFY(f.program().translations().use(language));
-    QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(source),
-                                         comment.isEmpty() ? nullptr : qPrintable(comment)),
+    // UTF-8, as the sources hand their texts over (qPrintable would use Windows' code page).
+    const QByteArray contextText = context.toUtf8();
+    const QByteArray sourceText = source.toUtf8();
+    const QByteArray commentText = comment.toUtf8();
+    QCOMPARE(QCoreApplication::translate(contextText.constData(), sourceText.constData(),
+                                         comment.isEmpty() ? nullptr : commentText.constData()),
              translation);
 }
 

@@ -10,6 +10,7 @@
 #include "accessibility/accessibleroles.h"
 #include "app/program.h"
 #include "drill/drillscreen.h"
+#include "rules/grading.h"
 #include "rules/numbertext.h"
 #include "rules/randomsource.h"
 #include "tests/support/accessiblemenus.h"
@@ -63,20 +64,24 @@ private:
     std::mt19937 m_seeds;
 };
 
-// Grade captions by the number of wrong answers of a finished game (ten correct ones).
+// Grade captions by the number of wrong answers of a finished game (ten correct ones), in the
+// language of the moment (the words looked up by their Polish source).
 QString gradeForWrongAnswers(qint64 k)
 {
+    const auto caption = [](const char* words, int grade) {
+        return QStringLiteral("%1 %2").arg(QCoreApplication::translate("feedback", words)).arg(grade);
+    };
     if (k == 0)
-        return QStringLiteral("Świetnie! 6");
+        return caption("Świetnie!", 6);
     if (k == 1)
-        return QStringLiteral("Bardzo dobrze! 5");
+        return caption("Bardzo dobrze!", 5);
     if (k <= 3)
-        return QStringLiteral("Nieźle! 4");
+        return caption("Nieźle!", 4);
     if (k <= 10)
-        return QStringLiteral("Dostatecznie! 3");
+        return caption("Dostatecznie!", 3);
     if (k <= 23)
-        return QStringLiteral("Poucz się! 2");
-    return QStringLiteral("Naucz się! 1");
+        return caption("Poucz się!", 2);
+    return caption("Naucz się!", 1);
 }
 
 // What the exerciser last saw of one drill screen: the transitions it may make follow.
@@ -200,8 +205,9 @@ void Exerciser::message(const QString& prompt)
         fail(QStringLiteral("message box opened while another was open"));
     m_inMessage = true;
     ++m_messages;
-    if (prompt != QStringLiteral("Wpisz w okienko liczbę") &&
-        prompt != QStringLiteral("System Information Is Unavailable At This Time"))
+    if (prompt != QCoreApplication::translate("feedback", "Wpisz w okienko liczbę") &&
+        prompt != QCoreApplication::translate("AboutBox",
+                                              "System Information Is Unavailable At This Time"))
         fail(QStringLiteral("unexpected message: ") + prompt);
     m_inMessage = false;
 }
@@ -733,11 +739,11 @@ void Exerciser::checkDrill(DrillScreen* s)
     }
     if ((phase == DrillPhase::Finished) != (st.i == 10))
         bad(QStringLiteral("phase %1 with i = %2").arg(int(phase)).arg(st.i));
-    const QString correct =
-        st.i == 0 ? QString() : QStringLiteral("Dobrych:   ") + numberText(st.i);
+    // In the language of the moment: the language menu is one of the controls pressed.
+    const QString correct = st.i == 0 ? QString() : feedback::correctCount(st.i);
     if (correctCount(s)->text() != correct)
         bad(QStringLiteral("Label4 \"%1\" with i = %2").arg(correctCount(s)->text()).arg(st.i));
-    const QString wrong = st.k == 0 ? QString() : QStringLiteral("Złych:  ") + numberText(st.k);
+    const QString wrong = st.k == 0 ? QString() : feedback::wrongCount(st.k);
     if (wrongCount(s)->text() != wrong)
         bad(QStringLiteral("Label5 \"%1\" with k = %2").arg(wrongCount(s)->text()).arg(st.k));
 
@@ -840,9 +846,11 @@ void Exerciser::checkDrill(DrillScreen* s)
                     .arg(st.i)
                     .arg(st.k));
         ++(right ? m_correct : m_wrong);
-        if (right && verdict(s)->text() != QStringLiteral("Dobrze  BRAWO!"))
+        if (right && verdict(s)->text() != feedback::praise())
             bad(QStringLiteral("no praise for a correct answer"));
-        if (wrongAnswer && !verdict(s)->text().startsWith(QStringLiteral("Źle bo")))
+        if (wrongAnswer &&
+            verdict(s)->text() != feedback::wrongLine(numberText(st.x), s->topic().operatorText,
+                                                      numberText(st.y), st.z))
             bad(QStringLiteral("no correct equation for a wrong answer"));
     } else if (before.phase == DrillPhase::ProblemOpen && phase == DrillPhase::Finished) {
         if (st.i != 10 || before.i != 9 || st.k != before.k)

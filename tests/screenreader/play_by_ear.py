@@ -866,10 +866,10 @@ def source_author():
 
 
 def source_sysinfo_message():
-    m = re.search(r'kUnavailableMessage = "([^"]+)"',
-                  (SOURCE / "info" / "sysinfo" / "sysinfo.h").read_text(encoding="utf-8"))
+    m = re.search(r'tr\("(System Information[^"]+)"\)',
+                  (SOURCE / "info" / "aboutbox.cpp").read_text(encoding="utf-8"))
     if not m:
-        raise Stop("no kUnavailableMessage in info/sysinfo/sysinfo.h")
+        raise Stop("no system-information message in info/aboutbox.cpp")
     return m.group(1)
 
 
