@@ -360,7 +360,7 @@ def in_language(locale):
     return dict(os.environ, LOCPATH=str(folder), LC_ALL=locale + ".UTF-8")
 
 
-def start(exe, locale="pl_PL"):
+def launch(exe, locale="pl_PL"):
     return subprocess.Popen([WINE, exe], cwd=str(pathlib.Path(exe).parent), env=in_language(locale))
 
 
@@ -368,7 +368,7 @@ def other_languages(exe):
     """The program starts in the language of Windows' interface: Ukrainian and English."""
     for locale, caption, first_topic in (("uk_UA", "rachuśki на натуральних числах", "таблиця множення"),
                                          ("en_GB", "rachuśki with natural numbers", "times tables")):
-        program = start(exe, locale)
+        program = launch(exe, locale)
         window = find(caption, timeout=60)
         if check(window is not None, "in %s the main menu opens as \"%s\"" % (locale, caption)):
             # The first tile opens its drill screen, captioned in the same language.
@@ -384,7 +384,7 @@ def other_languages(exe):
 def main(exe, marker, out):
     exe, marker = os.path.abspath(exe), os.path.abspath(marker)
     out = fresh_folder(out)
-    program = start(exe)
+    program = launch(exe)
 
     # The main menu, centred on the screen.
     start = find(START_CAPTION, timeout=60)
@@ -545,7 +545,7 @@ def scaled(exe, out, dpi):
     exe = os.path.abspath(exe)
     out = fresh_folder(out)
     reg("add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi))
-    program = start(exe)
+    program = launch(exe)
     start = find(START_CAPTION, timeout=60)
     if check(start is not None, "the main menu opens at %d dpi" % dpi):
         image = stable(start, painted)
