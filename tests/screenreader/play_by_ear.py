@@ -12,7 +12,9 @@ through the menu bar (F10, arrows, Enter); help comes with F1 and About from the
 typed; Enter goes on after every answer; where-am-I (keypad Enter) hears the problem again;
 one answer is wrong, one is not a number, and one comes after a stray Tab; the tenth correct
 answer ends the game, Enter follows it at a child's pace, then where-am-I; "nowa" starts a new
-game.
+game. With --language uk the desktop, Orca's voice and the program speak Ukrainian: the game
+is played to its grade the same way (without help, About, the non-number and the stray Tab),
+then Polish is chosen from the menu of languages and F10 must name the Polish menu "Gra".
 
 Everything is judged from Orca's "SPEECH OUTPUT" lines, and from speech-dispatcher's own log:
 the text as it was spoken (no sign read out as a word) and the length of its audio (how long a
@@ -20,7 +22,8 @@ child listens to the main menu, a problem and a verdict). The driver never sleep
 for speech: it waits (with a generous deadline) until Orca has logged the key it pressed and
 then the words it expects, so that the game holds on a loaded machine.
 
-Usage: desktop.py run DESKTOP_DIR play_by_ear.py PROGRAM [--work DIR]   (ctest: play_by_ear)
+Usage: desktop.py run DESKTOP_DIR play_by_ear.py PROGRAM [--work DIR] [--language uk]
+       (ctest: play_by_ear, play_by_ear_uk)
 Exits 0 when every check held, 1 otherwise; prints the whole spoken transcript either way.
 """
 import argparse
@@ -53,20 +56,56 @@ FINALE_EVENTS = 12
 FINALE_SECONDS = 4.0
 FINALE_CAP = 30.0
 
-OPERATORS = {"plus": "+", "minus": "-", "razy": "*", "podzielić przez": ":"}
-PROBLEM = re.compile(r"(\d+)\s+(plus|minus|razy|podzielić przez)\s+(\d+)", re.IGNORECASE)
-# What the program must say after a check (Orca may add or drop punctuation at the end): what
-# was earned, its number and how many are left; or the right result and the wrong count.
-PRAISE = re.compile(r"dobrze!?\s*\w+\s+numer\s+(\d+),?\s*jeszcze\s+(\d+)", re.IGNORECASE)
-WRONG = re.compile(r"źle,?\s*wynik to\s+(\d+)", re.IGNORECASE)
-WRONG_COUNT = re.compile(r"złych\s+(\d+)", re.IGNORECASE)
-NOT_A_NUMBER = re.compile(r"wpisz w okienko liczbę", re.IGNORECASE)
-# Ten correct answers and the one wrong one this game gives: 1000 / 11 = 90.9 %, a 5
-# (rules/grading.cpp); the end says it is the grade, the counts and how to play again.
-GRADE = re.compile(r"koniec gry,?\s*ocena\s+5\b", re.IGNORECASE)
-END = re.compile(r"koniec gry,?\s*ocena\s+5\W+bardzo dobrze\W+dobrych\s+10,?\s*złych\s+1\b"
-                 r".*\bF10\b.*\bnowa\b", re.IGNORECASE)
-NEW_GAME = re.compile(r"\bnowa gra\b", re.IGNORECASE)
+
+class Language:
+    """What the program says, and the names of what the child reaches, in one language."""
+
+    def __init__(self, **texts):
+        self.__dict__.update(texts)
+        self.problem = re.compile(r"(\d+)\s+(%s)\s+(\d+)" % "|".join(self.operators),
+                                  re.IGNORECASE)
+
+
+ci = lambda pattern: re.compile(pattern, re.IGNORECASE)
+LANGUAGES = {
+    # Polish, the design. Ten correct answers and the one wrong one this game gives:
+    # 1000 / 11 = 90.9 %, a 5 (rules/grading.cpp); the end says it is the grade, the counts and
+    # how to play again. After a check (Orca may add or drop punctuation at the end): what was
+    # earned, its number and how many are left; or the right result and the wrong count.
+    "pl": Language(
+        locale=None, orca_language="pl",
+        operators={"plus": "+", "minus": "-", "razy": "*", "podzielić przez": ":"},
+        praise=ci(r"dobrze!?\s*\w+\s+numer\s+(\d+),?\s*jeszcze\s+(\d+)"),
+        wrong=ci(r"źle,?\s*wynik to\s+(\d+)"),
+        wrong_count=ci(r"złych\s+(\d+)"), wrong_word="Złych",
+        not_a_number=ci(r"wpisz w okienko liczbę"),
+        grade=ci(r"koniec gry,?\s*ocena\s+5\b"),
+        end=ci(r"koniec gry,?\s*ocena\s+5\W+bardzo dobrze\W+dobrych\s+10,?\s*złych\s+1\b"
+               r".*\bF10\b.*\bnowa\b"),
+        new_game=ci(r"\bnowa gra\b"),
+        title="rachuśki na liczbach naturalnych", arrows="strzałk",
+        main_menus=["program", "wybierz"],
+        topics=["dodawanie", "odejmowanie", "mnożenie", "dzielenie"], addition="dodawanie",
+        game_menus=["gra", "program"], game_items=["powrót do menu", "nowa", "zakończ"],
+        program_items=["informacje", "pomoc"], languages_item="język, мова, language"),
+    # Ukrainian, as a child whose desktop speaks it hears the same game.
+    "uk": Language(
+        locale="uk_UA", orca_language="uk",
+        operators={"плюс": "+", "мінус": "-", "помножити на": "*", "поділити на": ":"},
+        praise=ci(r"добре!?\s*\w+\s+номер\s+(\d+),?\s*ще\s+(\d+)"),
+        wrong=ci(r"ні,?\s*відповідь\s+(\d+)"),
+        wrong_count=ci(r"погано\s+(\d+)"), wrong_word="Погано",
+        not_a_number=ci(r"впиши у віконце число"),
+        grade=ci(r"кінець гри,?\s*оцінка\s+5\b"),
+        end=ci(r"кінець гри,?\s*оцінка\s+5\W+дуже добре\W+добре\s+10,?\s*погано\s+1\b"
+               r".*\bF10\b.*\bнова\b"),
+        new_game=ci(r"\bнова гра\b"),
+        title="rachuśki на натуральних числах", arrows="стрілк",
+        main_menus=["програма", "вибери"],
+        topics=["додавання", "віднімання", "множення", "ділення"], addition="додавання",
+        game_menus=["гра", "програма"], game_items=["назад до меню", "нова", "вихід"],
+        program_items=["про програму", "довідка"], languages_item="мова, język, language"),
+}
 # How long a child may listen, in seconds of audio at Orca's default rate (closing pause
 # included): the main menu's opening, each verdict, and the typical problem. A problem is its
 # two numbers: "79 plus 29", the longest an addition can be, is 3.1 s, so the median problem
@@ -90,8 +129,8 @@ ENGLISH = set("""
 """.split())
 
 
-def compute(x, word, y):
-    op = OPERATORS[word.lower()]
+def compute(operators, x, word, y):
+    op = operators[word.lower()]
     if op == "+":
         return x + y
     if op == "-":
@@ -306,8 +345,9 @@ class Desktop:
     session and accessibility buses and speech-dispatcher, started by the test's fixture
     (tests/desktop/desktop.py), which hands over where they are in the environment."""
 
-    def __init__(self, work):
+    def __init__(self, work, language):
         self.work = work
+        self.language = language
         self.procs = []  # (name, Popen), started in this order, each leading its own group
         home = work / "home"
         for d in (home, work / "config", work / "data", work / "cache", work / "logs"):
@@ -322,8 +362,19 @@ class Desktop:
             # Orca's own words (role names, messages) in Polish from its translation; no
             # Polish locale needs to be generated for that.
             "LANG": "C.UTF-8",
-            "LANGUAGE": "pl",
+            "LANGUAGE": language.orca_language,
         })
+        if language.locale:
+            # A desktop in that language: its locale, built here so that none need be
+            # installed (the locales package has its source).
+            locales = work / "locale"
+            locales.mkdir(exist_ok=True)
+            made = locales / (language.locale + ".UTF-8")
+            subprocess.run(["localedef", "-i", language.locale, "-f", "UTF-8", str(made)],
+                           capture_output=True)
+            if not made.exists():
+                raise Stop("could not make the locale %s" % language.locale)
+            self.env.update({"LOCPATH": str(locales), "LANG": language.locale + ".UTF-8"})
         self.orca_log = work / "orca-debug.log"
         self.speech_log = Path(os.environ.get("RACHUSKI_SPEECH_LOG", "/nonexistent"))
         self.speech_from = 0
@@ -357,7 +408,8 @@ class Desktop:
         # speech in Polish, no sounds, no braille. Everything else as Orca ships it, key echo
         # included, as a child would hear it.
         profile = ["Default", "default"]
-        voice = {"established": False, "family": {"lang": "pl", "dialect": ""}}
+        voice = {"established": False,
+                 "family": {"lang": self.language.orca_language, "dialect": ""}}
         (prefs / "user-settings.conf").write_text(json.dumps({
             "general": {
                 "firstStart": False, "startingProfile": profile, "activeProfile": profile,
@@ -408,7 +460,8 @@ SEEN_AS = {"KP_Enter": ("Return", 104), "shift+Tab": ("Backtab", None),
 
 
 class Player:
-    def __init__(self, desktop, log):
+    def __init__(self, desktop, log, language):
+        self.t = language
         self.desktop = desktop
         self.log = log
         self.failures = []
@@ -520,35 +573,38 @@ class Player:
     # -- the game --
 
     def play(self, program):
+        """The whole game in Polish; in another language the game itself, then a switch to
+        Polish."""
+        t = self.t
+        full = t is LANGUAGES["pl"]
         m_start = self.log.mark()
         self.desktop.run_program(program)
-        self.hear("the main menu's title", lambda t: "rachuśki na liczbach naturalnych" in t,
-                  m_start)
+        self.hear("the main menu's title", lambda said: t.title in said, m_start)
         self.settle()
         self.timed.append(("the main menu", m_start))
         menu_said = self.joined(m_start)
         # The main menu's description says how to reach the topics.
-        if not (re.search(r"\bF10\b", menu_said) and re.search(r"strzałk", menu_said, re.I)):
+        if not (re.search(r"\bF10\b", menu_said) and re.search(t.arrows, menu_said, re.I)):
             self.fail("main menu", "it does not say how to reach a topic with F10 and the "
                                    "arrows", m_start)
 
         # F10 names "program", Right "wybierz" (not after going round the bar), Down its first
         # item.
-        m = self.choose(["program", "wybierz"], ["dodawanie", "odejmowanie", "mnożenie",
-                                                 "dzielenie"], "dodawanie")
-        self.hear("the addition drill's window", lambda t: "dodawanie" in t.lower(), m)
+        m = self.choose(t.main_menus, t.topics, t.addition)
+        self.hear("the addition drill's window", lambda said: t.addition in said.lower(), m)
         self.settle()
 
-        self.help_and_about()
+        if full:
+            self.help_and_about()
 
         correct = wrong = 0
         typed_letters = stray_tab = False
         while correct < 10:
             # The problem, once, right after the ask, with the focus in the answer box.
             m = self.press("Return")
-            found = self.hear("the problem in words", PROBLEM, m)
+            found = self.hear("the problem in words", t.problem, m)
             self.settle()
-            problems = [t for t in self.log.said(m) if PROBLEM.search(t)]
+            problems = [said for said in self.log.said(m) if t.problem.search(said)]
             if len(problems) != 1:
                 self.fail("problem", "spoken %d times after one ask" % len(problems), m)
             if not self.focus_in_answer_box():
@@ -558,7 +614,7 @@ class Player:
             if correct + wrong > 0:
                 self.timed.append(("a problem", m))
             x, word, y = int(found.group(1)), found.group(2), int(found.group(3))
-            answer = compute(x, word, y)
+            answer = compute(t.operators, x, word, y)
             problem = "%d %s %d" % (x, word, y)
 
             if correct + wrong == 0:
@@ -568,14 +624,14 @@ class Player:
                     self.fail("where-am-I", "the answer box does not say its problem %s" %
                               problem, m)
 
-            if not typed_letters:
+            if full and not typed_letters:
                 # A non-number brings the message box, a plain dialog; Enter closes it, and the
                 # window comes back once, with the problem.
                 typed_letters = True
                 for key in "ab":
                     self.type(key)
                 m = self.press("Return")
-                self.hear("the message box for a non-number", NOT_A_NUMBER, m)
+                self.hear("the message box for a non-number", t.not_a_number, m)
                 self.settle()
                 if re.search(r"\balarm", self.joined(m), re.I):
                     self.fail("message box", "announced as an alarm", m)
@@ -594,7 +650,7 @@ class Player:
                     self.type("BackSpace")
                 self.settle()
 
-            if correct == 2 and not stray_tab:
+            if full and correct == 2 and not stray_tab:
                 # A stray Tab leaves the answer box; the digits go back into it, and Enter
                 # checks them: praise, no message box.
                 stray_tab = True
@@ -605,22 +661,22 @@ class Player:
             for digit in str(give):
                 self.type(digit)
             m = self.press("Return")
-            if NOT_A_NUMBER.search(" ".join(self.log.said(m))):
+            if t.not_a_number.search(" ".join(self.log.said(m))):
                 self.fail("stray Tab", "the typed answer was not taken", m)
             if give != answer:
                 wrong += 1
                 # The right result, and the count that changed.
-                line = self.hear("the feedback on a wrong answer", WRONG, m)
+                line = self.hear("the feedback on a wrong answer", t.wrong, m)
                 if int(line.group(1)) != answer:
                     self.fail("verdict", "the wrong-answer line says %r for %s = %d" % (
                         line.group(0), problem, answer), m)
-                self.expect_count(WRONG_COUNT, wrong, "Złych", m)
+                self.expect_count(t.wrong_count, wrong, t.wrong_word, m)
                 self.settle()
                 self.timed.append(("a verdict", m))
             elif correct < 9:
                 correct += 1
                 # What was earned, its number and how many are left.
-                praise = self.hear("the praise for a correct answer", PRAISE, m)
+                praise = self.hear("the praise for a correct answer", t.praise, m)
                 if (int(praise.group(1)), int(praise.group(2))) != (correct, 10 - correct):
                     self.fail("verdict", "the praise says %r after %d correct answers" % (
                         praise.group(0), correct), m)
@@ -629,35 +685,67 @@ class Player:
             else:
                 correct += 1
                 self.the_end(m)
-        self.finale()
-        self.new_game()
+        if full:
+            self.finale()
+            self.new_game()
+        else:
+            self.switch_to_polish()
+
+    def switch_to_polish(self):
+        """Polish chosen with keys from the menu of languages; the window's menus then speak
+        Polish."""
+        t = self.t
+        m = self.choose(t.game_menus, t.program_items + [t.languages_item], t.languages_item)
+        self.settle()
+        # Enter opens the menu of languages: Down until Orca names "polski", then Enter.
+        for _ in range(4):
+            if "polski" in words(self.joined(m)):
+                break
+            m = self.press("Down")
+            self.settle()
+        else:
+            raise Stop("the menu of languages never named polski")
+        m = self.press("Return")
+        self.settle()
+        m = self.press("F10")
+        heard = self.hear("Orca to name a menu after F10", lambda said: bool(words(said)), m)
+        if words(heard)[:1] != ["gra"]:
+            self.fail("language", "after choosing polski, F10 named %r, not the menu Gra" %
+                      heard, m)
+        self.settle()
+        self.press("Escape")
+        self.settle()
 
     def the_end(self, mark):
         """The tenth answer: the end, first; Enter as a child presses it after every answer;
         where-am-I."""
         pressed = time.monotonic()
-        self.hear("the end of the game and its grade", GRADE, mark)
-        first = next((t for t in self.log.said(mark) if words(t) != ["powiadomienie"]), "")
-        if not END.search(first):
+        t = self.t
+        self.hear("the end of the game and its grade", t.grade, mark)
+        # Orca may name the notification's role first.
+        first = next((said for said in self.log.said(mark)
+                      if words(said) not in (["powiadomienie"], ["сповіщення"])), "")
+        if not t.end.search(first):
             self.fail("end", "the end was not said first, whole: %r" % first, mark)
         # A child's pace, not a wait for the program: Enter this long after the tenth answer,
         # which cuts the reader short.
         time.sleep(max(0.0, pressed + CHILD_ENTER_AFTER - time.monotonic()))
         m = self.press("Return")
         try:
-            self.hear("the end again after Enter", GRADE, m)
+            self.hear("the end again after Enter", t.grade, m)
         except Stop:
             self.fail("end", "Enter in the finale did not say the end again", m)
         self.settle()
         m = self.log.mark()
-        if not GRADE.search(self.whereami()):
+        if not t.grade.search(self.whereami()):
             self.fail("end", "where-am-I did not say the grade", m)
 
     def new_game(self):
         """ "nowa" from the menu "Gra" says that a new game has begun."""
-        m = self.choose(["gra"], ["powrót do menu", "nowa", "zakończ"], "nowa")
+        t = self.t
+        m = self.choose(t.game_menus[:1], t.game_items, t.game_items[1])
         try:
-            self.hear("a new game", NEW_GAME, m)
+            self.hear("a new game", t.new_game, m)
         except Stop:
             self.fail("new game", '"nowa" did not say that a new game has begun', m)
         self.settle()
@@ -877,6 +965,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("program", type=Path)
     parser.add_argument("--work", type=Path, help="folder for the logs (default: a new one in /tmp)")
+    parser.add_argument("--language", choices=sorted(LANGUAGES), default="pl",
+                        help="the language of the desktop, the reader and the program")
     args = parser.parse_args()
     program = args.program.resolve()
     if not os.access(program, os.X_OK):
@@ -895,9 +985,15 @@ def main():
     signal.signal(signal.SIGTERM, stop_on_signal)
     signal.signal(signal.SIGINT, stop_on_signal)
     started = time.monotonic()
-    desktop = Desktop(work)
+    language = LANGUAGES[args.language]
+    stopped = None
+    try:
+        desktop = Desktop(work, language)
+    except Stop as stop:
+        print("\nFAILED: %s" % stop, file=sys.stderr)
+        return 1
     log = OrcaLog(desktop.orca_log)
-    player = Player(desktop, log)
+    player = Player(desktop, log, language)
     stopped = None
     try:
         desktop.up()
