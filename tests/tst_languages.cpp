@@ -163,6 +163,8 @@ private slots:
     void switchingRendersEveryWindowAgain();
     void anUnknownLanguageChangesNothing();
     void theMenuSwitchesEveryOpenWindow();
+    void qtsOwnTextsFollow_data();
+    void qtsOwnTextsFollow();
 
 private:
     // Opens `screen` and brings a drill screen to `phase` (after a wrong answer, when asked).
@@ -367,6 +369,30 @@ void TestLanguages::theMenuSwitchesEveryOpenWindow()
     answerBox(drill)->setText(QStringLiteral("x"));
     checkButton(drill)->click();
     QCOMPARE(f.program().translations().current(), QStringLiteral("uk"));
+}
+
+void TestLanguages::qtsOwnTextsFollow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("press");  // what a reader calls a button's action
+    QTest::newRow("pl") << "pl" << "Wciśnij";
+    QTest::newRow("uk") << "uk" << "Натиснути";
+    QTest::newRow("en") << "en" << "Press";
+}
+
+// Qt's own translations are built in: the accessibility actions of a button in each language.
+void TestLanguages::qtsOwnTextsFollow()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, press);
+    auto* drill = f.show<DrillScreen>(topic(Operation::Addition).name);
+    QVERIFY(drill);
+    QVERIFY(f.program().translations().use(language));
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(askButton(drill));
+    QVERIFY(button && button->actionInterface());
+    QCOMPARE(button->actionInterface()->localizedActionName(
+                 QAccessibleActionInterface::pressAction()),
+             press);
 }
 
 QTEST_MAIN(TestLanguages)
