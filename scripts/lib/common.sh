@@ -12,15 +12,20 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # session bus (dbus), the accessibility bus (at-spi2-core), its Python bindings and Python's
 # D-Bus module carry the tests of what an assistive tool sends through it, and busctl
 # (systemd) introspects the program there.
+# Qt's translation tools (lupdate, lrelease and their CMake package) compile the program's
+# translations, and Qt's own Ukrainian and Polish translations are built into it.
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libgl-dev fonts-liberation2 fonts-dejavu-core desktop-file-utils appstream xvfb xauth openbox x11-utils
-                dbus at-spi2-core python3-pyatspi python3-dbus systemd)
+                dbus at-spi2-core python3-pyatspi python3-dbus systemd
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # What the game played by ear with the Orca screen reader needs (tests/screenreader): Orca and
 # its Python accessibility bindings, the accessibility bus, a session bus, speech-dispatcher
 # with espeak-ng (speaking into ALSA's null device: no sound card needed) and xdotool for the
-# keys; Xvfb, openbox and xprop as above.
+# keys; Xvfb, openbox and xprop as above; the locales' sources for the Ukrainian desktop the
+# game is also played on.
 screenreader_packages=(orca python3-pyatspi at-spi2-core dbus-daemon speech-dispatcher
-                       speech-dispatcher-espeak-ng espeak-ng xdotool xvfb openbox x11-utils)
+                       speech-dispatcher-espeak-ng espeak-ng xdotool xvfb openbox x11-utils
+                       locales)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -2,9 +2,11 @@
 # Shared by the Windows scripts: the MinGW-w64 cross compiler, Wine, and the static Qt for
 # Windows built from Debian's own Qt source. Sourced after common.sh, not run.
 
-# The cross compiler in its posix-threads flavour, and what unpacks Debian sources.
+# The cross compiler in its posix-threads flavour, what unpacks Debian sources, and the host's
+# Qt translation tools and Qt's own translations, which the Windows program embeds too.
 windows_build_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-                        dpkg-dev cmake ninja-build qt6-base-dev qt6-base-dev-tools)
+                        dpkg-dev cmake ninja-build qt6-base-dev qt6-base-dev-tools
+                        qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 windows_toolchain="$root/cmake/mingw-w64.cmake"
 windows_qt_patches="$root/packaging/windows/qt-patches"
 windows_cache="${RACHUSKI_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/rachuski}"
