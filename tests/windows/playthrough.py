@@ -281,10 +281,25 @@ def read_glyph(glyph, templates, limit=0.3):
     return found
 
 
+def without_caret(glyph):
+    """The glyph without a caret that touches its first or last digit: a line one pixel wide at
+    its edge, inked from its top row to its bottom, standing alone in rows above or below the
+    digits (it is taller than they are). Which digits touch it depends on the problem drawn."""
+    width = len(glyph[0])
+    for x in (width - 1, 0):
+        whole = all(row[x] == "#" for row in glyph)
+        alone = sum(1 for row in glyph if row.count("#") == 1 and row[x] == "#")
+        if width > 1 and whole and alone >= 2:
+            return trimmed(tuple(row[:x] + "." + row[x + 1:] for row in glyph))
+    return glyph
+
+
 def read_number(image, templates):
     """The number a control shows, its caret (a line one pixel wide) left out."""
     digits = []
-    for g in (g for g in glyphs(image) if len(g[0]) > 1):
+    for g in (without_caret(g) for g in glyphs(image) if len(g[0]) > 1):
+        if g is None:
+            continue
         read = read_glyph(g, templates)
         if read is None:
             raise RuntimeError("unreadable glyph:\n" + "\n".join(g))
