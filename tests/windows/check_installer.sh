@@ -354,45 +354,59 @@ ends_failing() {
         fail "$2 did not end"
     fi
 }
-"$wine" "$setup" &
-setup_pid=$!
-if page=$(shows 'Zainstaluj'); then
-    grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
-    # Its text is the stock one, whole.
-    grep -qF 'rachuśki' <<<"$page" || fail "the directory page does not name rachuśki"
-    ! grep -qF '$' <<<"$page" || fail "the directory page shows a \$-name of NSIS"
-    click 'Zainstaluj'
-else
-    fail "the installer showed no directory page"
-fi
-if box=$(shows 'uruchomione'); then
-    message=$(grep -F 'uruchomione' <<<"$box" | head -n 1)
-    echo "message: $message"
-    # The page behind it, still installing.
-    grep -qF 'trwa instalacja programu rachuśki' <<<"$box" ||
-        fail "the installing page does not say „trwa instalacja programu rachuśki”"
-    # The buttons of the box the message is in, each named in it.
-    names_buttons 'uruchomione' „ ” "$box" "$message"
-    click 'Anuluj'
-else
-    fail "the installer did not say that the program runs"
-fi
-if page=$(shows 'przerwana'); then
-    grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
-    ! grep -q 'Instalacja zakończona pomyślnie\|zostały zainstalowane' <<<"$page" ||
-        fail "the cancelled install speaks of success"
-    # After a stop the installer closes by "Anuluj".
-    click 'Anuluj'
-else
-    fail "the cancelled install did not say that it stopped"
-fi
-ends_failing "$setup_pid" "the cancelled install"
-state >state-after.txt
-same state-running.txt state-after.txt "the cancelled install changed something"
-stop_program
-"$wine" "$setup" &
-setup_pid=$!
-shows 'Zainstaluj' >/dev/null && click 'Zainstaluj'
+# The installer over the running program, in the language of the moment, then again once the
+# program has been closed, up to its finish page. Each argument is one text of the language:
+#   install=     the directory page's button      directory=  a text of that page
+#   running=     a word of the message that the program runs, whose button names stand
+#                between open= and close=         installing= the text of the page behind it
+#   cancel=      the button that stops            stopped=    the cancelled page's text
+#   success=     what would speak of success there (a grep pattern)
+refused_then_installed() {
+    local -A t
+    local kv box message page
+    for kv in "$@"; do t[${kv%%=*}]=${kv#*=}; done
+    "$wine" "$setup" &
+    setup_pid=$!
+    if page=$(shows "${t[install]}"); then
+        grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
+        grep -qF "${t[directory]}" <<<"$page" ||
+            fail "the directory page does not say „${t[directory]}”"
+        ! grep -qF '$' <<<"$page" || fail "the directory page shows a \$-name of NSIS"
+        click "${t[install]}"
+    else
+        fail "the installer showed no directory page with „${t[install]}”"
+    fi
+    if box=$(shows "${t[running]}"); then
+        message=$(grep -F "${t[running]}" <<<"$box" | head -n 1)
+        echo "message: $message"
+        # The page behind it, still installing.
+        grep -qF "${t[installing]}" <<<"$box" ||
+            fail "the installing page does not say „${t[installing]}”"
+        # The buttons of the box the message is in, each named in it.
+        names_buttons "${t[running]}" "${t[open]}" "${t[close]}" "$box" "$message"
+        click "${t[cancel]}"
+    else
+        fail "the installer did not say that the program runs („${t[running]}”)"
+    fi
+    if page=$(shows "${t[stopped]}"); then
+        grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
+        ! grep -q "${t[success]}" <<<"$page" || fail "the cancelled install speaks of success"
+        # After a stop the installer closes by its cancel button.
+        click "${t[cancel]}"
+    else
+        fail "the cancelled install did not say „${t[stopped]}”"
+    fi
+    ends_failing "$setup_pid" "the cancelled install"
+    state >state-after.txt
+    same state-running.txt state-after.txt "the cancelled install changed something"
+    stop_program
+    "$wine" "$setup" &
+    setup_pid=$!
+    shows "${t[install]}" >/dev/null && click "${t[install]}"
+}
+refused_then_installed install='Zainstaluj' directory='rachuśki' running='uruchomione' \
+    open='„' close='”' installing='trwa instalacja programu rachuśki' cancel='Anuluj' \
+    stopped='przerwana' success='Instalacja zakończona pomyślnie\|zostały zainstalowane'
 if page=$(shows 'Button: &Zakończ'); then
     grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
     grep -qF 'Rachuśki zostały zainstalowane' <<<"$page" || fail "the finish page does not say „Rachuśki zostały zainstalowane”"
@@ -433,41 +447,10 @@ echo "--- in Ukrainian: the program running, the finish page, the uninstaller"
 use_locale uk_UA
 start_program
 state >state-running.txt
-"$wine" "$setup" &
-setup_pid=$!
-if page=$(shows 'Встановити'); then
-    grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
-    grep -qF 'Програму rachuśki буде встановлено в цю теку' <<<"$page" ||
-        fail "the directory page does not say „Програму rachuśki буде встановлено в цю теку”"
-    click 'Встановити'
-else
-    fail "the installer showed no Ukrainian directory page"
-fi
-if box=$(shows 'запущена'); then
-    message=$(grep -F 'запущена' <<<"$box" | head -n 1)
-    echo "message: $message"
-    grep -qF 'триває встановлення програми rachuśki' <<<"$box" ||
-        fail "the installing page does not say „триває встановлення програми rachuśki”"
-    names_buttons 'запущена' « » "$box" "$message"
-    click 'Скасувати'
-else
-    fail "the installer did not say in Ukrainian that the program runs"
-fi
-if page=$(shows 'Встановлення перервано'); then
-    grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
-    ! grep -q 'Встановлення успішно завершено\|rachuśki встановлено' <<<"$page" ||
-        fail "the cancelled install speaks of success"
-    click 'Скасувати'
-else
-    fail "the cancelled install did not say „Встановлення перервано”"
-fi
-ends_failing "$setup_pid" "the cancelled install"
-state >state-after.txt
-same state-running.txt state-after.txt "the cancelled install changed something"
-stop_program
-"$wine" "$setup" &
-setup_pid=$!
-shows 'Встановити' >/dev/null && click 'Встановити'
+refused_then_installed install='Встановити' \
+    directory='Програму rachuśki буде встановлено в цю теку' running='запущена' \
+    open='«' close='»' installing='триває встановлення програми rachuśki' cancel='Скасувати' \
+    stopped='Встановлення перервано' success='Встановлення успішно завершено\|rachuśki встановлено'
 if page=$(shows 'Button: &Кінець'); then
     grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
     grep -qF 'Програму rachuśki встановлено на цей комп’ютер' <<<"$page" ||
