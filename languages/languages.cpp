@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace {
 
 const QString kPolish = QStringLiteral("pl");
@@ -12,8 +14,7 @@ const QString kPolish = QStringLiteral("pl");
 // as rachuski_<code>.qm, Qt's own as qtbase_<code>.qm.
 const QString kFolder = QStringLiteral(":/i18n");
 
-// Loads `file` (without ".qm") from the resources; an empty translator where there is none,
-// as for the source language.
+// Loads `file` (without ".qm") from the resources; `ok` turns false where it cannot be read.
 std::unique_ptr<QTranslator> load(const QString& file, bool& ok)
 {
     auto translator = std::make_unique<QTranslator>();
