@@ -530,8 +530,12 @@ def main(exe, marker, out):
         reg("add", r"HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO", "/v", "PATH", "/t", "REG_SZ",
             "/d", r"C:\nowhere\msinfo32.exe")
         reg("delete", r"HKLM\SOFTWARE\Microsoft\Shared Tools Location", "/v", "MSINFO")
+        # The tool's console came and went, and Wine may have raised the main menu, which lies
+        # over the button, meanwhile: the About box on top again first, as the child sees it.
+        xdotool("windowraise", about)
+        focus(about)
         click(about, ABOUT_CLIENT, ABOUT_SYSINFO)
-        box = find("rachuśki", timeout=10)
+        box = find("rachuśki", timeout=DEADLINE)
         if check(box is not None, "\"System Info...\" with no program shows the message"):
             shot(box, "msgbox-sysinfo", out)
             focus(box)
