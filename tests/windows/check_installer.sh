@@ -477,13 +477,14 @@ setup_pid=$!
 if page=$(shows 'Програму rachuśki буде видалено з цієї теки'); then
     grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
     click 'Видалити'
-    # Done when the page offers to close; its header then says so.
-    if page=$(shows 'Button: &Закрити'); then
+    # Done when its header says so (its close button stands on the page, disabled, from the
+    # start), and the page then offers to close.
+    if page=$(shows 'Видалення завершено'); then
         grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
-        grep -qF 'Видалення завершено' <<<"$page" || fail "the uninstaller's last page does not say „Видалення завершено”"
+        grep -qF 'Button: &Закрити' <<<"$page" || fail "the uninstaller's last page has no „Закрити”"
         click 'Закрити'
     else
-        fail "the uninstaller showed no Ukrainian last page"
+        fail "the uninstaller's last page does not say „Видалення завершено”"
     fi
     if timeout 60 tail --pid="$setup_pid" -f /dev/null; then
         wait "$setup_pid" || fail "the uninstaller ended with status $?"
