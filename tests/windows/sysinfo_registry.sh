@@ -7,7 +7,18 @@ set -euo pipefail
 wine=/usr/lib/wine/wine64
 export WINEDEBUG="${WINEDEBUG:--all}"
 regkey='HKLM\SOFTWARE\RachuskiSysinfoTest\RegAdd'
-reg() { "$wine" reg add "$regkey" "$@" /f >/dev/null; }
+wineserver=/usr/lib/wine/wineserver64
+# reg's own complaint goes to its standard output, so it is kept and shown when it fails. A
+# call has been seen failing once on a loaded machine with the prefix just made and nothing
+# said (Wine's start-up, not the value): it is tried again once, after the Wine server of the
+# prefix has settled, and its first complaint stays in the log.
+reg() {
+    local said
+    said=$("$wine" reg add "$regkey" "$@" /f 2>&1) && return 0
+    echo "sysinfo_wine: reg add $1 $2 failed (status $?), tried again: $said" >&2
+    "$wineserver" -w
+    "$wine" reg add "$regkey" "$@" /f >/dev/null
+}
 reg /v Text /t REG_SZ /d 'C:\Program Files\Tool\tool.exe'
 reg /v EmptyText /t REG_SZ /d ''
 reg /v Dword /t REG_DWORD /d 0x12345678
