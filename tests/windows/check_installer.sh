@@ -319,12 +319,18 @@ run "\"$setup_win\" /S" || fail "the installer ended with status $?"
 start_program
 state >state-running.txt
 texts() { "$wine" "$window_texts" 2>/dev/null | tr -d '\r'; }
-# Waits up to 60 s until the windows show the text; prints them.
+# Waits up to 60 s until the windows show every text given; prints them. A page is known by
+# its own text as well as its button: NSIS renames the buttons for the next page while the
+# last page's texts still stand.
 shows() {
-    local i out
+    local i out text all
     for i in $(seq 1 120); do
         out=$(texts)
-        grep -qF "$1" <<<"$out" && { printf '%s\n' "$out"; return 0; }
+        all=1
+        for text in "$@"; do
+            grep -qF "$text" <<<"$out" || { all=0; break; }
+        done
+        [ $all -eq 1 ] && { printf '%s\n' "$out"; return 0; }
         sleep 0.5
     done
     printf '%s\n' "$out"
@@ -367,7 +373,7 @@ refused_then_installed() {
     for kv in "$@"; do t[${kv%%=*}]=${kv#*=}; done
     "$wine" "$setup" &
     setup_pid=$!
-    if page=$(shows "${t[install]}"); then
+    if page=$(shows "${t[install]}" "${t[directory]}"); then
         grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
         grep -qF "${t[directory]}" <<<"$page" ||
             fail "the directory page does not say „${t[directory]}”"
@@ -376,7 +382,7 @@ refused_then_installed() {
     else
         fail "the installer showed no directory page with „${t[install]}”"
     fi
-    if box=$(shows "${t[running]}"); then
+    if box=$(shows "${t[running]}" "${t[installing]}"); then
         message=$(grep -F "${t[running]}" <<<"$box" | head -n 1)
         echo "message: $message"
         # The page behind it, still installing.
@@ -407,7 +413,7 @@ refused_then_installed() {
 refused_then_installed install='Zainstaluj' directory='rachuśki' running='uruchomione' \
     open='„' close='”' installing='trwa instalacja programu rachuśki' cancel='Anuluj' \
     stopped='przerwana' success='Instalacja zakończona pomyślnie\|zostały zainstalowane'
-if page=$(shows 'Button: &Zakończ'); then
+if page=$(shows 'Button: &Zakończ' 'Kończenie pracy kreatora instalacji'); then
     grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
     grep -qF 'Rachuśki zostały zainstalowane' <<<"$page" || fail "the finish page does not say „Rachuśki zostały zainstalowane”"
     grep -qF 'Kończenie pracy kreatora instalacji programu rachuśki' <<<"$page" ||
@@ -423,6 +429,7 @@ if page=$(shows 'Button: &Zakończ'); then
         fail "the installer did not end on „Zakończ”"
     fi
 else
+    grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
     fail "the installer showed no finish page"
 fi
 shortcut_has 'Ćwiczenia rachunków w pamięci' || fail "the Polish install's shortcut has no Polish description"
@@ -451,7 +458,7 @@ refused_then_installed install='Встановити' \
     directory='Програму rachuśki буде встановлено в цю теку' running='запущена' \
     open='«' close='»' installing='триває встановлення програми rachuśki' cancel='Скасувати' \
     stopped='Встановлення перервано' success='Встановлення успішно завершено\|rachuśki встановлено'
-if page=$(shows 'Button: &Кінець'); then
+if page=$(shows 'Button: &Кінець' 'Завершення встановлення'); then
     grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
     grep -qF 'Програму rachuśki встановлено на цей комп’ютер' <<<"$page" ||
         fail "the finish page does not say „Програму rachuśki встановлено на цей комп’ютер”"
@@ -469,6 +476,7 @@ if page=$(shows 'Button: &Кінець'); then
         fail "the installer did not end on „Кінець”"
     fi
 else
+    grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
     fail "the installer showed no Ukrainian finish page"
 fi
 shortcut_has 'Вправи з усної лічби' || fail "the Ukrainian install's shortcut has no Ukrainian description"
