@@ -336,7 +336,16 @@ shows() {
     printf '%s\n' "$out"
     return 1
 }
-click() { "$wine" "$window_texts" --click "$1" || fail "no button „$1” to click"; }
+# Clicks the button once it is there and enabled (NSIS enables a page's buttons a moment
+# after the page's texts say it is done), waiting up to 10 s.
+click() {
+    local i
+    for i in $(seq 1 20); do
+        "$wine" "$window_texts" --click "$1" && return 0
+        sleep 0.5
+    done
+    fail "no button „$1” to click"
+}
 # The message (with the words $1) names each button of the box it is in, between the quotes
 # $2 and $3; $4 the windows' texts, $5 the message.
 names_buttons() {
