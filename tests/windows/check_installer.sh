@@ -384,24 +384,19 @@ refused_then_installed() {
     setup_pid=$!
     if page=$(shows "${t[install]}" "${t[directory]}"); then
         grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
-        grep -qF "${t[directory]}" <<<"$page" ||
-            fail "the directory page does not say „${t[directory]}”"
         ! grep -qF '$' <<<"$page" || fail "the directory page shows a \$-name of NSIS"
         click "${t[install]}"
     else
-        fail "the installer showed no directory page with „${t[install]}”"
+        fail "the installer showed no directory page with „${t[install]}” saying „${t[directory]}”"
     fi
     if box=$(shows "${t[running]}" "${t[installing]}"); then
         message=$(grep -F "${t[running]}" <<<"$box" | head -n 1)
         echo "message: $message"
-        # The page behind it, still installing.
-        grep -qF "${t[installing]}" <<<"$box" ||
-            fail "the installing page does not say „${t[installing]}”"
         # The buttons of the box the message is in, each named in it.
         names_buttons "${t[running]}" "${t[open]}" "${t[close]}" "$box" "$message"
         click "${t[cancel]}"
     else
-        fail "the installer did not say that the program runs („${t[running]}”)"
+        fail "the installer did not say that the program runs („${t[running]}”) over its installing page („${t[installing]}”)"
     fi
     if page=$(shows "${t[stopped]}"); then
         grep -F 'Static:' <<<"$page" | grep -v 'Static: *$' || true
